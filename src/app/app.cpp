@@ -1,0 +1,1 @@
+// The application library: its modules are listed in CMakeLists.txt.

@@ -1,0 +1,1 @@
+#include "patterns/plot_parametros.h"

@@ -1,0 +1,1 @@
+// The utilities library: its modules are listed in CMakeLists.txt.

@@ -1,0 +1,17 @@
+// One main for every test executable: a QApplication exists, so kit widgets can be built on
+// the offscreen platform.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
+
+// Under AddressSanitizer a failed allocation must reach the program as std::bad_alloc, as it
+// does in a normal build, so tests can check that an impossible size fails cleanly.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
