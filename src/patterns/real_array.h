@@ -8,11 +8,16 @@
 
 class RealArray2D {
  public:
+  // No pattern comes near this (a million points in three rows is 3e6 values); a larger
+  // request comes from a corrupt count and is refused before the allocator is asked.
+  static constexpr long long max_values = 1LL << 28;
+
   // Releases what was held and allocates rows x points zeros. False when the memory is not
   // to be had: a reader then fails cleanly instead of the program dying.
   bool allocate(int rows, int points) {
     release();
     if (rows <= 0 || points < 0) return false;
+    if (static_cast<long long>(rows) * points > max_values) return false;
     try {
       values_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(points), 0.0f);
     } catch (const std::bad_alloc&) {

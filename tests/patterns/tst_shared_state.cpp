@@ -26,8 +26,8 @@ TEST(RealArray, RowsAreContiguousAndOneBased) {
 TEST(RealArray, ImpossibleAllocationFailsCleanly) {
   RealArray2D array;
   ASSERT_TRUE(array.allocate(1, 4));
-  // Far more than the machine has: 4 x 2^31 floats.
   EXPECT_FALSE(array.allocate(4, 2147483647));
+  EXPECT_FALSE(array.allocate(2, RealArray2D::max_values / 2 + 1));
   EXPECT_FALSE(array.allocated());
   EXPECT_FALSE(array.allocate(0, 4));
 }

@@ -12,6 +12,3 @@ int main(int argc, char** argv) {
   return RUN_ALL_TESTS();
 }
 
-// Under AddressSanitizer a failed allocation must reach the program as std::bad_alloc, as it
-// does in a normal build, so tests can check that an impossible size fails cleanly.
-extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
