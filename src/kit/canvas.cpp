@@ -66,4 +66,11 @@ void Canvas::mouseMoveEvent(QMouseEvent* event) {
   if (on_mouse) on_mouse(6, 0, p.x(), p.y());
 }
 
+namespace {
+Canvas* the_window_canvas = nullptr;
+}
+
+void set_window_canvas(Canvas* canvas) { the_window_canvas = canvas; }
+Canvas* window_canvas() { return the_window_canvas; }
+
 }  // namespace kit

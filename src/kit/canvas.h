@@ -36,4 +36,14 @@ class Canvas : public QWidget {
   cairo_surface_t* surface_ = nullptr;
 };
 
+// The canvas of the program's main window, or nullptr while none is open. The windows room
+// sets it when it opens or closes the main window; the graphics room draws into it.
+void set_window_canvas(Canvas* canvas);
+Canvas* window_canvas();
+
+// Converts a pixel of the window's canvas to the graphics units in force for the window, as
+// the message wait reports them in graphics_x and graphics_y. The graphics room owns the
+// units; until the program sets any they run 0..1 left to right and bottom to top.
+void window_pixel_to_graphics(int pixel_x, int pixel_y, float& graphics_x, float& graphics_y);
+
 }  // namespace kit
