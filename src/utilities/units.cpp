@@ -1,0 +1,124 @@
+#include "utilities/units.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <system_error>
+
+bool TextInput::read_line(std::string_view& line) {
+  if (pos_ >= text_.size()) return false;
+  const char* begin = text_.data() + pos_;
+  const std::size_t left = text_.size() - pos_;
+  const void* lf = std::memchr(begin, '\n', left);
+  std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : left;
+  pos_ += lf ? length + 1 : length;
+  if (lf && length > 0 && begin[length - 1] == '\r') --length;
+  line = std::string_view(begin, length);
+  ++lines_read_;
+  return true;
+}
+
+bool TextOutput::open(const std::string& path, bool append) {
+  file_.open(path, append ? std::ios::out | std::ios::app : std::ios::out | std::ios::trunc);
+  return file_.is_open();
+}
+
+void TextOutput::write_line(std::string_view line) {
+  file_.write(line.data(), static_cast<std::streamsize>(line.size()));
+  file_.put('\n');
+}
+
+namespace {
+
+struct Unit {
+  std::string path;
+  std::unique_ptr<TextInput> input;
+  std::unique_ptr<TextOutput> output;
+};
+
+std::map<int, Unit>& unit_table() {
+  static std::map<int, Unit> table;
+  return table;
+}
+
+// The whole file, read in chunks so that nothing is allocated beyond what the file holds.
+bool read_whole_file(const std::string& path, std::string& text) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  text.clear();
+  char chunk[1 << 16];
+  std::size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+  const bool ok = !std::ferror(file);
+  std::fclose(file);
+  return ok;
+}
+
+}  // namespace
+
+bool open_input_unit(int unit, const std::string& path) {
+  close_unit(unit);
+  if (unit <= 0) return false;
+  std::string text;
+  if (!read_whole_file(path, text)) return false;
+  Unit& entry = unit_table()[unit];
+  entry.path = path;
+  entry.input = std::make_unique<TextInput>(std::move(text));
+  return true;
+}
+
+bool open_input_unit_text(int unit, std::string text) {
+  close_unit(unit);
+  if (unit <= 0) return false;
+  Unit& entry = unit_table()[unit];
+  entry.input = std::make_unique<TextInput>(std::move(text));
+  return true;
+}
+
+bool open_output_unit(int unit, const std::string& path, bool append) {
+  close_unit(unit);
+  if (unit <= 0) return false;
+  auto output = std::make_unique<TextOutput>();
+  if (!output->open(path, append)) return false;
+  Unit& entry = unit_table()[unit];
+  entry.path = path;
+  entry.output = std::move(output);
+  return true;
+}
+
+void close_unit(int unit) {
+  auto found = unit_table().find(unit);
+  if (found == unit_table().end()) return;
+  if (found->second.output) found->second.output->flush();
+  unit_table().erase(found);
+}
+
+bool unit_connected(int unit) { return unit_table().count(unit) != 0; }
+
+TextInput* unit_input(int unit) {
+  auto found = unit_table().find(unit);
+  return found == unit_table().end() ? nullptr : found->second.input.get();
+}
+
+TextOutput* unit_output(int unit) {
+  auto found = unit_table().find(unit);
+  return found == unit_table().end() ? nullptr : found->second.output.get();
+}
+
+int unit_of_file(const std::string& path) {
+  for (const auto& [unit, entry] : unit_table()) {
+    if (entry.path.empty()) continue;
+    std::error_code error;
+    if (std::filesystem::equivalent(path, entry.path, error) && !error) return unit;
+  }
+  return 0;
+}
+
+std::string unit_path(int unit) {
+  auto found = unit_table().find(unit);
+  return found == unit_table().end() ? std::string() : found->second.path;
+}

@@ -1,0 +1,128 @@
+// The unit registry: files read whole and handed out line by line, output files, lookup by file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/test_files.h"
+#include "utilities/units.h"
+
+namespace {
+
+std::vector<std::string> all_lines(TextInput& input) {
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (input.read_line(line)) lines.emplace_back(line);
+  return lines;
+}
+
+struct LineCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> lines;
+};
+
+class ReadLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ReadLines, SplitsAtLineEnds) {
+  TextInput input(GetParam().text);
+  EXPECT_EQ(all_lines(input), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadLines,
+    ::testing::Values(
+        LineCase{"empty", "", {}},
+        LineCase{"lf", "a b\n1 2\n", {"a b", "1 2"}},
+        LineCase{"crlf", "a b\r\n1 2\r\n", {"a b", "1 2"}},
+        LineCase{"last_line_without_end", "a\nb", {"a", "b"}},
+        LineCase{"crlf_last_line_without_end", "a\r\nb", {"a", "b"}},
+        LineCase{"blank_lines_kept", "\n\r\n\nx\n", {"", "", "", "x"}},
+        LineCase{"lone_cr_is_a_character", "a\rb\n", {"a\rb"}},
+        LineCase{"cr_without_lf_at_end_kept", "a\r", {"a\r"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextInput, EndOfTextStaysUntilRewind) {
+  TextInput input("1\n2\n");
+  std::string_view line;
+  ASSERT_TRUE(input.read_line(line));
+  ASSERT_TRUE(input.read_line(line));
+  EXPECT_EQ(input.lines_read(), 2);
+  EXPECT_FALSE(input.read_line(line));
+  EXPECT_FALSE(input.read_line(line));
+  EXPECT_TRUE(input.at_end());
+  input.rewind();
+  ASSERT_TRUE(input.read_line(line));
+  EXPECT_EQ(line, "1");
+}
+
+class UnitsTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (int unit : {1, 2, 7, 99}) close_unit(unit);
+  }
+  TempDir dir;
+};
+
+TEST_F(UnitsTest, InputFileIsReadWhole) {
+  const std::string path = dir.write("data.dat", "10 0.05 120\r\n1 2 3\r\n");
+  ASSERT_TRUE(open_input_unit(1, path));
+  EXPECT_TRUE(unit_connected(1));
+  ASSERT_NE(unit_input(1), nullptr);
+  EXPECT_EQ(unit_output(1), nullptr);
+  EXPECT_EQ(all_lines(*unit_input(1)), (std::vector<std::string>{"10 0.05 120", "1 2 3"}));
+  EXPECT_EQ(unit_path(1), path);
+  close_unit(1);
+  EXPECT_FALSE(unit_connected(1));
+  EXPECT_EQ(unit_input(1), nullptr);
+}
+
+TEST_F(UnitsTest, MissingFileOrDirectoryLeavesTheUnitFree) {
+  EXPECT_FALSE(open_input_unit(2, (dir.path() / "missing.dat").string()));
+  EXPECT_FALSE(unit_connected(2));
+  EXPECT_FALSE(open_input_unit(2, dir.path().string()));
+  EXPECT_FALSE(unit_connected(2));
+  EXPECT_FALSE(open_input_unit(0, dir.write("a.dat", "1\n")));
+  EXPECT_FALSE(unit_connected(0));
+}
+
+TEST_F(UnitsTest, ReopeningAUnitReplacesItsFile) {
+  ASSERT_TRUE(open_input_unit(1, dir.write("a.dat", "first\n")));
+  ASSERT_TRUE(open_input_unit(1, dir.write("b.dat", "second\n")));
+  std::string_view line;
+  ASSERT_TRUE(unit_input(1)->read_line(line));
+  EXPECT_EQ(line, "second");
+}
+
+TEST_F(UnitsTest, TextVariableAsAFile) {
+  ASSERT_TRUE(open_input_unit_text(7, "1 2 3"));
+  EXPECT_EQ(all_lines(*unit_input(7)), std::vector<std::string>{"1 2 3"});
+  EXPECT_EQ(unit_path(7), "");
+  EXPECT_EQ(unit_of_file(""), 0);
+}
+
+TEST_F(UnitsTest, OutputLinesReachTheFileWhenClosed) {
+  const std::string path = (dir.path() / "out.txt").string();
+  ASSERT_TRUE(open_output_unit(7, path));
+  ASSERT_NE(unit_output(7), nullptr);
+  unit_output(7)->write_line(" ****");
+  unit_output(7)->write_line("");
+  close_unit(7);
+  EXPECT_EQ(read_file_bytes(path), " ****\n\n");
+  ASSERT_TRUE(open_output_unit(7, path, /*append=*/true));
+  unit_output(7)->write_line("more");
+  close_unit(7);
+  EXPECT_EQ(read_file_bytes(path), " ****\n\nmore\n");
+  EXPECT_FALSE(open_output_unit(7, (dir.path() / "no_such_dir" / "x.txt").string()));
+}
+
+TEST_F(UnitsTest, FindsTheUnitOfAFileWhateverThePathSpelling) {
+  const std::string path = dir.write("p.prf", "x\n");
+  ASSERT_TRUE(open_input_unit(99, path));
+  EXPECT_EQ(unit_of_file(path), 99);
+  EXPECT_EQ(unit_of_file((dir.path() / "." / "p.prf").string()), 99);
+  EXPECT_EQ(unit_of_file(dir.write("other.prf", "y\n")), 0);
+  EXPECT_EQ(unit_of_file((dir.path() / "missing").string()), 0);
+}
+
+}  // namespace
