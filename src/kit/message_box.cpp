@@ -1,0 +1,57 @@
+#include "kit/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "kit/test_hook.h"
+#include "kit/text.h"
+
+namespace kit {
+namespace {
+
+int last_exit_button = 0;
+
+QMessageBox::Icon qt_icon(int icon) {
+  switch (icon) {
+    case mb_icon_question: return QMessageBox::Question;
+    case mb_icon_warning: return QMessageBox::Warning;
+    case mb_icon_information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+void set_exit_button(int button) { last_exit_button = button; }
+
+int winfodialog(int item) { return item == exit_button ? last_exit_button : 0; }
+
+void wmessagebox(int buttons, int icon, int default_button, const std::string& text,
+                 const std::string& title) {
+  const bool yes_no = buttons == mb_yes_no;
+  test_hook::MessageBoxShown shown{buttons, icon, default_button, trimmed(text), trimmed(title)};
+  int answer = 0;
+  if (test_hook::detail::answer_message_box(shown, answer)) {
+    set_exit_button(answer);
+    return;
+  }
+
+  QMessageBox box(qt_icon(icon), to_qt(trimmed(title)), to_qt(trimmed(text)), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  QPushButton* first = nullptr;
+  QPushButton* second = nullptr;
+  if (yes_no) {
+    first = box.addButton(QMessageBox::Yes);
+    second = box.addButton(QMessageBox::No);
+    box.setEscapeButton(second);
+  } else {
+    first = box.addButton(QMessageBox::Ok);
+    box.setEscapeButton(first);
+  }
+  box.setDefaultButton(default_button == 2 && second ? second : first);
+  box.exec();
+  set_exit_button(box.clickedButton() == second && second ? 2 : 1);
+}
+
+}  // namespace kit

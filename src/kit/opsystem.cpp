@@ -1,0 +1,101 @@
+#include "kit/opsystem.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "kit/text.h"
+
+extern char** environ;
+
+namespace kit {
+namespace {
+
+std::vector<std::string>& arguments() {
+  static std::vector<std::string> list;
+  return list;
+}
+
+std::vector<pid_t>& running_children() {
+  static std::vector<pid_t> pids;
+  return pids;
+}
+
+int last_error = 0;
+
+// Commands started without waiting are reaped here, so none is left as a zombie.
+void reap_finished_children() {
+  auto& pids = running_children();
+  for (auto it = pids.begin(); it != pids.end();) {
+    int status = 0;
+    const pid_t done = waitpid(*it, &status, WNOHANG);
+    if (done == *it || (done < 0 && errno == ECHILD)) {
+      it = pids.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace
+
+int infoopsystem(int item) {
+  switch (item) {
+    case os_type: return os_code_linux;
+    case os_argument_count: return static_cast<int>(arguments().size());
+    case os_separator: return '/';
+    default: return 0;
+  }
+}
+
+void set_program_arguments(int argc, char** argv) {
+  arguments().clear();
+  for (int i = 1; i < argc; ++i) arguments().emplace_back(argv[i] ? argv[i] : "");
+}
+
+void set_program_arguments(const std::vector<std::string>& list) { arguments() = list; }
+
+void iosargument(int i, std::string& text) {
+  const auto& list = arguments();
+  text = i >= 1 && i <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i - 1)]
+                                                      : std::string();
+}
+
+void iosvariable(const std::string& name, std::string& value) {
+  const char* found = std::getenv(trimmed(name).c_str());
+  value = found ? found : "";
+}
+
+void ioscommand(const std::string& command, int wait) {
+  reap_finished_children();
+  last_error = 0;
+  const std::string line = trimmed(command);
+  char shell[] = "/bin/sh";
+  char dash_c[] = "-c";
+  std::string text = line;
+  char* argv[] = {shell, dash_c, text.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ) != 0) {
+    last_error = 1;
+    return;
+  }
+  if (wait != ios_wait) {
+    running_children().push_back(pid);
+    return;
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) {
+      last_error = 1;
+      return;
+    }
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) last_error = 1;
+}
+
+int ios_error_code() { return last_error; }
+
+}  // namespace kit

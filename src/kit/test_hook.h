@@ -1,0 +1,73 @@
+#pragma once
+// The test hook: a test drives the program as a user would. It scripts messages (a menu command,
+// a dialog button, a mouse drag), answers the modal windows (message boxes, file and colour
+// choosers, modal resource dialogs) and reads back what the program showed.
+//
+// While the hook is enabled nothing modal ever blocks: a modal window with no scripted answer
+// takes its default (OK, the default button, Cancel for a chooser), and a message wait that finds
+// neither a pending message nor a scripted one stops the test run with a clear report instead of
+// waiting for a user who never comes.
+#include <string>
+#include <vector>
+
+#include "kit/messages.h"
+
+namespace kit::test_hook {
+
+// Switches the hook on or off; enable(true) also forgets all scripts and records.
+void enable(bool on = true);
+bool enabled();
+
+// Scripted messages are handed out, in order, once the program has no pending message left.
+void queue_message(int type, const gui_message& message);
+void queue_menu(int command_id);
+void queue_dialog_button(int button_id);
+void queue_field_update(int field_id);
+void queue_window_close();
+int scripted_messages_left();
+
+// Message boxes: the answer of the next box (1 OK or Yes, 2 No) and every box shown.
+struct MessageBoxShown {
+  int buttons = 0;
+  int icon = 0;
+  int default_button = 0;
+  std::string text;   // trailing blanks removed, as shown
+  std::string title;
+};
+void answer_message_box(int button);
+const std::vector<MessageBoxShown>& message_boxes();
+
+// File chooser: the next one returns these full paths (one, or several in a multi-selection),
+// or is cancelled.
+struct FileChooserShown {
+  std::string filter;
+  int flags = 0;
+  std::string name;
+  std::string title;
+};
+void answer_file_chooser(const std::vector<std::string>& paths);
+void cancel_file_chooser();
+const std::vector<FileChooserShown>& file_choosers();
+
+// Colour chooser: the next one returns this colour, or is cancelled.
+void answer_colour_chooser(rgb_colour colour);
+void cancel_colour_chooser();
+int colour_choosers_shown();
+
+// Modal resource dialog: the next one is closed with this button; the ids of those shown.
+void answer_modal_dialog(int button_id);
+const std::vector<int>& modal_dialogs();
+
+namespace detail {
+// For the kit's rooms only.
+bool take_scripted_message(int& type, gui_message& message);
+[[noreturn]] void script_ran_dry();
+bool answer_message_box(const MessageBoxShown& shown, int& button);
+// False: no test is driving, show the real chooser. Otherwise cancelled is set or paths filled.
+bool answer_file_chooser(const FileChooserShown& shown, bool& cancelled,
+                         std::vector<std::string>& paths);
+bool answer_colour_chooser(bool& cancelled, rgb_colour& colour);
+bool answer_modal_dialog(int dialog_id, int default_button, int& button);
+}  // namespace detail
+
+}  // namespace kit::test_hook

@@ -1,0 +1,148 @@
+// The message queue, message boxes and the test hook that scripts them.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "kit/message_box.h"
+#include "kit/message_queue.h"
+#include "kit/test_hook.h"
+
+namespace {
+
+class Messages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::clear_message_queue();
+    kit::test_hook::enable();
+  }
+  void TearDown() override { kit::test_hook::enable(false); }
+};
+
+gui_message with_detail(int detail1) {
+  gui_message message;
+  message.detail1 = detail1;
+  return message;
+}
+
+TEST_F(Messages, PostedMessagesComeOutInOrderBeforeScriptedOnes) {
+  kit::test_hook::queue_menu(40011);
+  kit::post_message(kit::msg_menu_item, with_detail(40004));
+  kit::post_message(kit::msg_dialog_button, with_detail(1));
+  int type = 0;
+  gui_message message;
+  kit::wmessage(type, message);
+  EXPECT_EQ(type, kit::msg_menu_item);
+  EXPECT_EQ(message.detail1, 40004);
+  kit::wmessage(type, message);
+  EXPECT_EQ(type, kit::msg_dialog_button);
+  kit::wmessage(type, message);
+  EXPECT_EQ(message.detail1, 40011);
+}
+
+TEST_F(Messages, ButtonUpPointerMoveAndFieldUpdateArriveOnlyWhileEnabled) {
+  for (int type : {kit::msg_button_up, kit::msg_pointer_move, kit::msg_field_update}) {
+    SCOPED_TRACE(type);
+    kit::post_message(type, with_detail(1));
+    kit::test_hook::queue_message(type, with_detail(2));
+    kit::test_hook::queue_menu(7);
+    int got = 0;
+    gui_message message;
+    kit::wmessage(got, message);
+    EXPECT_EQ(got, kit::msg_menu_item) << "a switched-off type was delivered";
+
+    kit::wmessageenable(type, 1);
+    kit::post_message(type, with_detail(3));
+    kit::wmessage(got, message);
+    EXPECT_EQ(got, type);
+    EXPECT_EQ(message.detail1, 3);
+
+    // Switching off also drops what is still waiting.
+    kit::post_message(type, with_detail(4));
+    kit::wmessageenable(type, 0);
+    kit::test_hook::queue_menu(8);
+    kit::wmessage(got, message);
+    EXPECT_EQ(got, kit::msg_menu_item);
+    EXPECT_EQ(message.detail1, 8);
+  }
+}
+
+TEST_F(Messages, RepeatedExposesAndPointerMovesAreKeptOnce) {
+  kit::wmessageenable(kit::msg_pointer_move, 1);
+  kit::post_message(kit::msg_expose, with_detail(0));
+  kit::post_message(kit::msg_expose, with_detail(0));
+  kit::post_message(kit::msg_pointer_move, with_detail(1));
+  kit::post_message(kit::msg_pointer_move, with_detail(2));
+  kit::test_hook::queue_menu(9);
+  int type = 0;
+  gui_message message;
+  kit::wmessage(type, message);
+  EXPECT_EQ(type, kit::msg_expose);
+  kit::wmessage(type, message);
+  EXPECT_EQ(type, kit::msg_pointer_move);
+  EXPECT_EQ(message.detail1, 2) << "the newest pointer position wins";
+  kit::wmessage(type, message);
+  EXPECT_EQ(type, kit::msg_menu_item);
+}
+
+TEST_F(Messages, ALoopInsideALoopSeesItsOwnMessages) {
+  // A message posted while an inner loop waits is taken by the inner loop; the outer loop then
+  // goes on with what follows.
+  kit::test_hook::queue_dialog_button(2);
+  kit::test_hook::queue_menu(40011);
+  int type = 0;
+  gui_message message;
+  QTimer::singleShot(0, [] { kit::post_message(kit::msg_dialog_button, with_detail(1005)); });
+  kit::wmessage(type, message);
+  EXPECT_EQ(type, kit::msg_dialog_button);
+  EXPECT_EQ(message.detail1, 1005);
+  kit::wmessage(type, message);
+  EXPECT_EQ(message.detail1, 2);
+  kit::wmessage(type, message);
+  EXPECT_EQ(message.detail1, 40011);
+}
+
+TEST_F(Messages, ScriptedBoxAnswersAndRecords) {
+  kit::test_hook::answer_message_box(2);
+  kit::wmessagebox(kit::mb_yes_no, kit::mb_icon_question, 1, "Replace it?   ", "Question  ");
+  EXPECT_EQ(kit::winfodialog(kit::exit_button), 2);
+  kit::wmessagebox(kit::mb_ok, kit::mb_icon_warning, 1, "Bad file", "Error Message");
+  EXPECT_EQ(kit::winfodialog(kit::exit_button), 1) << "an unanswered box takes its default";
+  const auto& boxes = kit::test_hook::message_boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "Replace it?");
+  EXPECT_EQ(boxes[0].title, "Question");
+  EXPECT_EQ(boxes[0].buttons, kit::mb_yes_no);
+  EXPECT_EQ(boxes[1].icon, kit::mb_icon_warning);
+}
+
+TEST(MessageBox, RealBoxReportsTheButtonPressed) {
+  kit::test_hook::enable(false);
+  for (const auto& [label, expected] : {std::pair{QMessageBox::No, 2}, {QMessageBox::Yes, 1}}) {
+    QString title;
+    QTimer::singleShot(0, [&title, button = label] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      box->button(button)->click();
+    });
+    kit::wmessagebox(kit::mb_yes_no, kit::mb_icon_question, 1, "Go on?", "Question   ");
+    EXPECT_EQ(title, "Question");
+    EXPECT_EQ(kit::winfodialog(kit::exit_button), expected);
+  }
+}
+
+TEST(MessageBoxDeathTest, AnUnscriptedWaitStopsTheTestInsteadOfHanging) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        kit::test_hook::enable();
+        int type = 0;
+        gui_message message;
+        kit::wmessage(type, message);
+      },
+      "scripted no more");
+}
+
+}  // namespace
