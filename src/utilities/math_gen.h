@@ -1,0 +1,6 @@
+#pragma once
+// The general mathematics library: its shared state (error flag, message, tolerance) and
+// every operation, by topic.
+#include "utilities/math_gen_arrays.h"
+#include "utilities/math_gen_elementary.h"
+#include "utilities/math_gen_state.h"
