@@ -4,3 +4,4 @@
 #include "utilities/math_gen_arrays.h"
 #include "utilities/math_gen_elementary.h"
 #include "utilities/math_gen_state.h"
+#include "utilities/math_gen_vectors.h"
