@@ -308,4 +308,203 @@ TEST(TextOperations, EqualSetsText) {
   EXPECT_TRUE(equal_sets_text(ab, 5, ba, 5));  // counts beyond the lists see only their texts
 }
 
+// ---- keyword search -----------------------------------------------------------------------
+
+class ReadKey : public ::testing::Test {
+ protected:
+  std::vector<std::string> lines = {"! cell 1 2 3", "Cell  5.1 5.2 5.3", "", "zero 0.25(3) 7"};
+  std::string text = std::string(20, '?');
+};
+
+TEST_F(ReadKey, StrSkipsCommentLines) {
+  int first = 1;
+  read_key_str(lines, first, 4, "cell", text);
+  EXPECT_EQ(text, "5.1 5.2 5.3         ");
+  EXPECT_EQ(first, 2);
+}
+
+TEST_F(ReadKey, StrvalReadsCommentLinesToo) {
+  int first = 1;
+  read_key_strval(lines, first, 4, "cell", text);
+  EXPECT_EQ(trimmed(text), "1 2 3");
+  EXPECT_EQ(first, 1);
+
+  std::array<float, 3> values;
+  std::array<int, 3> integers;
+  values.fill(-1.0f);
+  int count = -1;
+  first = 1;
+  read_key_strval(lines, first, 4, "cell", text, values, integers, count);
+  EXPECT_EQ(trimmed(text), "1");
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(values, (std::array<float, 3>{2.0f, 3.0f, 0.0f}));
+  EXPECT_EQ(integers, (std::array<int, 3>{2, 3, 0}));
+}
+
+TEST_F(ReadKey, ValueAndValuestParseWhatFollows) {
+  std::array<float, 4> values{};
+  std::array<int, 4> integers{};
+  int count = 0;
+  int first = 1;
+  read_key_value(lines, first, 4, "  CELL", values, integers, count);
+  EXPECT_EQ(count, 3);
+  EXPECT_FLOAT_EQ(values[2], 5.3f);
+  EXPECT_EQ(first, 2);
+
+  std::array<float, 4> uncertainties{};
+  first = 1;
+  read_key_valuest(lines, first, 4, "zero", values, uncertainties, count);
+  EXPECT_EQ(count, 2);
+  EXPECT_FLOAT_EQ(values[0], 0.25f);
+  EXPECT_FLOAT_EQ(uncertainties[0], 0.03f);
+  EXPECT_FLOAT_EQ(values[1], 7.0f);
+  EXPECT_EQ(first, 4);
+}
+
+TEST_F(ReadKey, KeyInsideAWordDropsTheWholeWord) {
+  std::vector<std::string> glued = {"unitcell=5 6"};
+  int first = 1;
+  read_key_str(glued, first, 1, "cell", text);
+  EXPECT_EQ(trimmed(text), "6");
+  EXPECT_EQ(first, 1);
+}
+
+TEST_F(ReadKey, ValueKeepsFirstWhenTheNumbersFail) {
+  std::vector<std::string> bad = {"cell 1 x"};
+  std::array<float, 3> values{};
+  std::array<int, 3> integers{};
+  int count = 0;
+  int first = 1;
+  read_key_value(bad, first, 1, "cell", values, integers, count);
+  EXPECT_TRUE(err_string);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(first, 1);
+  bad.insert(bad.begin(), "nothing here");
+  first = 1;
+  read_key_value(bad, first, 2, "cell", values, integers, count);
+  EXPECT_EQ(first, 1);  // found on line 2, but the parse failed
+}
+
+TEST_F(ReadKey, MissingKeyAndRangeBeyondTheLines) {
+  int first = 3;
+  read_key_str(lines, first, 100, "cell", text);  // lines 3..4 only, no cell there
+  EXPECT_EQ(text, std::string(20, ' '));
+  EXPECT_EQ(first, 3);
+  first = 1;
+  read_key_str(lines, first, 1, "cell", text);  // line 1 is a comment
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(text, std::string(20, ' '));
+  first = 1;
+  read_key_str(lines, first, 4, "cell ", text);  // trailing blank of the keyword counts
+  EXPECT_EQ(first, 2);
+}
+
+// ---- units and line files -----------------------------------------------------------------
+
+class LineFiles : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (int unit = 1; unit <= 5; ++unit) close_unit(unit);
+  }
+  TempDir dir;
+};
+
+TEST_F(LineFiles, GetLogunitFindsTheLowestFreeUnit) {
+  const std::string path = dir.write("a.txt", "x\n");
+  int unit = 0;
+  get_logunit(unit);
+  EXPECT_EQ(unit, 1);
+  for (int u = 1; u <= 3; ++u) ASSERT_TRUE(open_input_unit(u, path));
+  get_logunit(unit);
+  EXPECT_EQ(unit, 4);
+  close_unit(2);
+  get_logunit(unit);
+  EXPECT_EQ(unit, 2);
+}
+
+TEST_F(LineFiles, GetLogunitWhenEveryUnitIsTaken) {
+  for (int u = 1; u <= max_logical_unit; ++u) ASSERT_TRUE(open_input_unit_text(u, ""));
+  int unit = 0;
+  get_logunit(unit);
+  EXPECT_EQ(unit, -1);
+  // number_lines still counts a file that is not connected: it needs a free unit, so gets 0.
+  int count = -1;
+  number_lines(dir.write("b.txt", "1\n2\n"), count);
+  EXPECT_EQ(count, 0);
+  for (int u = 1; u <= max_logical_unit; ++u) close_unit(u);
+}
+
+TEST_F(LineFiles, NumberLinesCountsLfAndCrLfAlike) {
+  int count = -1;
+  number_lines((dir.path() / "missing.txt").string(), count);
+  EXPECT_EQ(count, 0);
+  number_lines(dir.path().string(), count);
+  EXPECT_EQ(count, 0);
+  for (const char* text : {"a\nb\nc\n", "a\r\nb\r\nc\r\n", "a\nb\nc"}) {
+    number_lines(dir.write("three.txt", text), count);
+    EXPECT_EQ(count, 3) << text;
+  }
+  number_lines(dir.write("empty.txt", ""), count);
+  EXPECT_EQ(count, 0);
+  int unit = 0;
+  get_logunit(unit);
+  EXPECT_EQ(unit, 1);  // the counting unit was closed again
+}
+
+TEST_F(LineFiles, NumberLinesLeavesAConnectedFileRewound) {
+  const std::string path = dir.write("three.txt", "a\nb\nc\n");
+  ASSERT_TRUE(open_input_unit(2, path));
+  std::string_view line;
+  ASSERT_TRUE(unit_input(2)->read_line(line));
+  ASSERT_TRUE(unit_input(2)->read_line(line));
+  int count = 0;
+  number_lines(path, count);
+  EXPECT_EQ(count, 3);
+  ASSERT_TRUE(unit_input(2)->read_line(line));
+  EXPECT_EQ(line, "a");
+}
+
+TEST_F(LineFiles, ReadingLinesCutsAndPadsEachLine) {
+  const std::string path = dir.write("lines.txt", "first line\r\nsecond\r\nthird\r\n");
+  std::vector<std::string> lines(3, std::string(6, '?'));
+  reading_lines(path, 2, lines);
+  EXPECT_FALSE(err_string);
+  EXPECT_EQ(lines, (std::vector<std::string>{"first ", "second", "??????"}));
+  int unit = 0;
+  get_logunit(unit);
+  EXPECT_EQ(unit, 1);
+}
+
+TEST_F(LineFiles, ReadingLinesOfAConnectedFileStartsAtTheTop) {
+  const std::string path = dir.write("lines.txt", "one\ntwo\n");
+  ASSERT_TRUE(open_input_unit(1, path));
+  std::string_view line;
+  ASSERT_TRUE(unit_input(1)->read_line(line));
+  std::vector<std::string> lines(1, std::string(5, ' '));
+  reading_lines(path, 1, lines);
+  EXPECT_EQ(lines[0], "one  ");
+  ASSERT_TRUE(unit_input(1)->read_line(line));
+  EXPECT_EQ(line, "one");
+}
+
+TEST_F(LineFiles, ReadingLinesFailures) {
+  std::vector<std::string> lines(4, std::string(3, '?'));
+  reading_lines((dir.path() / "missing.txt").string(), 2, lines);
+  EXPECT_TRUE(err_string);
+  EXPECT_EQ(trimmed(err_string_text), "Not exist the file");
+
+  // Fewer lines than asked for: the rest are blank and the error state says so.
+  reading_lines(dir.write("two.txt", "a\nb\n"), 3, lines);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a  ", "b  ", "   ", "???"}));
+  EXPECT_EQ(trimmed(err_string_text), "End of file reached in READING_LINES");
+
+  // More lines than the array holds: only what it holds is read.
+  std::vector<std::string> two(2, std::string(1, ' '));
+  reading_lines(dir.write("many.txt", "1\n2\n3\n4\n"), 4, two);
+  EXPECT_EQ(two, (std::vector<std::string>{"1", "2"}));
+  EXPECT_FALSE(err_string);
+  reading_lines(dir.write("any.txt", "1\n"), 0, two);
+  EXPECT_FALSE(err_string);
+}
+
 }  // namespace
