@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "utilities/fortran_output.h"
+#include "utilities/string_utilities_text.h"
 #include "utilities/units.h"
 
 int findfmt_err_code = 0;
@@ -10,19 +11,6 @@ FindfmtReport findfmt_report;
 int findfmt_line_counter = 0;
 
 namespace {
-
-// Stand-ins for the text library's len_trim and u_case until they are merged.
-int len_trim(std::string_view text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? 0 : static_cast<int>(last) + 1;
-}
-
-std::string u_case(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 constexpr int code_end_of_file = -1;
 constexpr int code_empty_descriptor = 1;
