@@ -5,3 +5,6 @@
 #include "utilities/math_gen_elementary.h"
 #include "utilities/math_gen_state.h"
 #include "utilities/math_gen_vectors.h"
+#include "utilities/math_gen_sort.h"
+#include "utilities/math_gen_spline.h"
+#include "utilities/math_gen_swap.h"

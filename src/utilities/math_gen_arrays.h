@@ -11,13 +11,18 @@
 
 template <typename T>
 class VectorView {
+  // Views carry a stride and convert among themselves, never as plain containers.
+  template <typename C>
+  static constexpr bool is_view = requires(const C& c) { c.stride(); };
+
  public:
   VectorView() = default;
-  VectorView(T* data, int size) : data_(data), size_(size < 0 ? 0 : size) {}
+  VectorView(T* data, int size, int stride = 1)
+      : data_(data), size_(size < 0 ? 0 : size), stride_(stride) {}
 
-  // Any contiguous container (std::vector, std::array, another view).
+  // Any contiguous container (std::vector, std::array).
   template <typename Container>
-    requires requires(Container& c) {
+    requires(!is_view<Container>) && requires(Container& c) {
       { c.data() } -> std::convertible_to<T*>;
       { c.size() } -> std::convertible_to<std::size_t>;
     }
@@ -25,7 +30,7 @@ class VectorView {
 
   // A read-only view may also look at a temporary for the length of a call.
   template <typename Container>
-    requires std::is_const_v<T> && requires(const Container& c) {
+    requires std::is_const_v<T> && (!is_view<Container>) && requires(const Container& c) {
       { c.data() } -> std::convertible_to<T*>;
       { c.size() } -> std::convertible_to<std::size_t>;
     }
@@ -34,13 +39,21 @@ class VectorView {
   template <std::size_t N>
   VectorView(T (&a)[N]) : VectorView(a, static_cast<int>(N)) {}
 
+  template <typename U>
+    requires std::convertible_to<U*, T*>
+  VectorView(const VectorView<U>& other)
+      : data_(other.data()), size_(other.size()), stride_(other.stride()) {}
+
   T* data() const { return data_; }
   int size() const { return size_; }
-  T& operator()(int i) const { return data_[i - 1]; }
+  // Distance between neighbours: 1, or a matrix's leading dimension for one of its rows.
+  int stride() const { return stride_; }
+  T& operator()(int i) const { return data_[static_cast<std::ptrdiff_t>(i - 1) * stride_]; }
 
  private:
   T* data_ = nullptr;
   int size_ = 0;
+  int stride_ = 1;
 };
 
 template <typename T>
@@ -63,6 +76,11 @@ class MatrixView {
   int ld() const { return ld_; }
   T& operator()(int i, int j) const {
     return data_[static_cast<std::ptrdiff_t>(j - 1) * ld_ + (i - 1)];
+  }
+
+  VectorView<T> row(int i) const { return VectorView<T>(data_ + (i - 1), cols_, ld_); }
+  VectorView<T> column(int j) const {
+    return VectorView<T>(data_ + static_cast<std::ptrdiff_t>(j - 1) * ld_, rows_);
   }
 
   // The leading rows x cols block, cut to what this view holds.
