@@ -8,3 +8,4 @@
 #include "utilities/math_gen_sort.h"
 #include "utilities/math_gen_spline.h"
 #include "utilities/math_gen_swap.h"
+#include "utilities/math_gen_lu.h"
