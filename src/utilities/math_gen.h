@@ -9,3 +9,4 @@
 #include "utilities/math_gen_spline.h"
 #include "utilities/math_gen_swap.h"
 #include "utilities/math_gen_lu.h"
+#include "utilities/math_gen_eigen.h"
