@@ -247,7 +247,7 @@ bool read_data_line(int unit, std::string& line) {
 
 void init_findfmt(std::optional<int> start_line) {
   findfmt_report.line_count = 0;
-  for (std::string& line : findfmt_report.lines) line.assign(findfmt_report_width, ' ');
+  findfmt_report.lines = FindfmtReport::blank_lines();
   findfmt_line_counter = start_line.value_or(0);
 }
 

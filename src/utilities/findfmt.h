@@ -7,6 +7,7 @@
 //
 // Like the rest of the text library this keeps its state in plain module variables (one
 // program thread; calls must not overlap).
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -16,9 +17,16 @@ inline constexpr int findfmt_report_lines = 5;
 inline constexpr int findfmt_report_width = 132;
 
 struct FindfmtReport {
+  using Lines = std::array<std::string, findfmt_report_lines + 1>;
+  static Lines blank_lines() {
+    Lines lines;
+    lines.fill(std::string(findfmt_report_width, ' '));
+    return lines;
+  }
+
   int line_count = 0;  // lines in use, 0 to 5
   // lines[1] .. lines[5], 132 characters each; element 0 is unused.
-  std::array<std::string, findfmt_report_lines + 1> lines;
+  Lines lines = blank_lines();
 };
 
 // Result of the last findfmt: 0 none, -1 end of file on the unit, 1 to 12 a code of
@@ -47,6 +55,9 @@ inline constexpr std::array<std::string_view, 15> findfmt_error_texts = {
     "FindFMT: incomplete E or D format !",
     "FindFMT: incomplete number !",
 };
+
+static_assert(std::ranges::all_of(findfmt_error_texts, [](auto t) { return t.size() <= 48; }),
+              "the error texts are 48 characters");
 
 // Status of a read from a unit that no file is connected to.
 inline constexpr int findfmt_unit_not_connected = 1;
