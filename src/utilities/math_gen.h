@@ -10,3 +10,4 @@
 #include "utilities/math_gen_swap.h"
 #include "utilities/math_gen_lu.h"
 #include "utilities/math_gen_eigen.h"
+#include "utilities/math_gen_svd.h"
