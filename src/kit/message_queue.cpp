@@ -91,15 +91,11 @@ void wmessage(int& type, gui_message& message) {
       for (int round = 0; round < 3 && queue().empty(); ++round)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
       if (take_queued(type, message)) return;
-      Queued scripted{0, {}};
-      while (test_hook::detail::take_scripted_message(scripted.type, scripted.message)) {
-        if (!message_type_enabled(scripted.type)) continue;
-        type = scripted.type;
-        message = scripted.message;
-        return;
-      }
-      test_hook::detail::script_ran_dry();
-      continue;
+      using test_hook::detail::Scripted;
+      const Scripted taken = test_hook::detail::take_scripted_message(type, message);
+      if (taken == Scripted::none) test_hook::detail::script_ran_dry();
+      if (taken == Scripted::message && message_type_enabled(type)) return;
+      continue;  // a step posts its own messages; a switched-off type is dropped
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }

@@ -10,6 +10,7 @@ namespace {
 struct ScriptedMessage {
   int type;
   gui_message message;
+  std::function<void()> step;
 };
 
 struct ColourAnswer {
@@ -50,7 +51,7 @@ void enable(bool on) {
 bool enabled() { return hook().on; }
 
 void queue_message(int type, const gui_message& message) {
-  hook().messages.push_back({type, message});
+  hook().messages.push_back({type, message, {}});
 }
 
 void queue_menu(int command_id) {
@@ -73,6 +74,10 @@ void queue_field_update(int field_id) {
 
 void queue_window_close() { queue_message(msg_window_close, gui_message{}); }
 
+void queue_step(std::function<void()> step) {
+  hook().messages.push_back({0, gui_message{}, std::move(step)});
+}
+
 int scripted_messages_left() { return static_cast<int>(hook().messages.size()); }
 
 void answer_message_box(int button) { hook().box_answers.push_back(button); }
@@ -93,13 +98,18 @@ const std::vector<int>& modal_dialogs() { return hook().dialogs; }
 
 namespace detail {
 
-bool take_scripted_message(int& type, gui_message& message) {
+Scripted take_scripted_message(int& type, gui_message& message) {
   auto& messages = hook().messages;
-  if (messages.empty()) return false;
-  type = messages.front().type;
-  message = messages.front().message;
+  if (messages.empty()) return Scripted::none;
+  ScriptedMessage next = messages.front();
   messages.pop_front();
-  return true;
+  if (next.step) {
+    next.step();
+    return Scripted::step_taken;
+  }
+  type = next.type;
+  message = next.message;
+  return Scripted::message;
 }
 
 void script_ran_dry() {

@@ -7,6 +7,8 @@
 // takes its default (OK, the default button, Cancel for a chooser), and a message wait that finds
 // neither a pending message nor a scripted one stops the test run with a clear report instead of
 // waiting for a user who never comes.
+#include <QImage>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ void queue_menu(int command_id);
 void queue_dialog_button(int button_id);
 void queue_field_update(int field_id);
 void queue_window_close();
+// A step runs when its turn comes, in place of a message: a real click on the main window's
+// menu or toolbar, say, which then posts its messages through Qt.
+void queue_step(std::function<void()> step);
 int scripted_messages_left();
 
 // Message boxes: the answer of the next box (1 OK or Yes, 2 No) and every box shown.
@@ -58,9 +63,41 @@ int colour_choosers_shown();
 void answer_modal_dialog(int button_id);
 const std::vector<int>& modal_dialogs();
 
+// The main window as it stands.
+std::string window_title();
+int status_bar_parts();
+std::string status_bar_text(int part);  // from 1, as shown
+struct MenuEntryShown {
+  int level;  // 0 the menu bar, 1 an item of a popup
+  int id;     // 0 for popups' and separators' own entries
+  std::string text;
+  bool separator;
+  bool checked;
+  bool enabled;
+  std::string help;
+};
+std::vector<MenuEntryShown> menu_entries();
+struct ToolbarButtonShown {
+  int id;  // 0 for a separator
+  std::string tooltip;
+  QImage picture;
+  bool checked;
+};
+std::vector<ToolbarButtonShown> toolbar_buttons(int place);
+bool menu_item_checked(int id);
+// Real clicks: through the menu's action, or on the toolbar's button widget.
+bool click_menu_item(int id);
+bool click_toolbar_button(int id);
+// Asks the window to close, as its title bar's close button does.
+bool close_main_window();
+// The window's picture as the program drew it, and the whole window as it looks.
+QImage window_picture();
+QImage window_screenshot();
+
 namespace detail {
 // For the kit's rooms only.
-bool take_scripted_message(int& type, gui_message& message);
+enum class Scripted { none, message, step_taken };
+Scripted take_scripted_message(int& type, gui_message& message);
 [[noreturn]] void script_ran_dry();
 bool answer_message_box(const MessageBoxShown& shown, int& button);
 // False: no test is driving, show the real chooser. Otherwise cancelled is set or paths filled.

@@ -1,1 +1,0 @@
-// The application library: its modules are listed in CMakeLists.txt.

@@ -1,0 +1,269 @@
+// Start-up, the main loop and its ways out, driven through the kit's test hook.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <regex>
+
+#include "app/plot_init.h"
+#include "app/plot_main.h"
+#include "app/rc_parametros.h"
+#include "app/resources/plot_resources.h"
+#include "kit/opsystem.h"
+#include "kit/resources.h"
+#include "kit/test_hook.h"
+#include "kit/windows.h"
+#include "support/test_files.h"
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+  const auto end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+class Startup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::test_hook::enable();
+    kit::register_resources(plot_resources());
+    kit::set_program_arguments(std::vector<std::string>{});
+    unsetenv("QUENDRIK");
+  }
+  void TearDown() override {
+    kit::test_hook::enable(false);
+    unsetenv("QUENDRIK");
+  }
+  PlotParametros state;
+};
+
+TEST_F(Startup, TwelveArgumentsFillTenSlotsAndTheStatusBar) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i <= 12; ++i) arguments.push_back("/nowhere/run" + std::to_string(i) + ".dat");
+  kit::set_program_arguments(arguments);
+  std::string title, names, date;
+  kit::test_hook::queue_step([&] {
+    title = kit::test_hook::window_title();
+    names = kit::test_hook::status_bar_text(1);
+    date = kit::test_hook::status_bar_text(5);
+  });
+  kit::test_hook::queue_menu(IDM_EXIT);
+  EXPECT_EQ(plot_main(state), 0);
+
+  EXPECT_EQ(state.npat, 10);
+  EXPECT_EQ(state.cur_pattern, 0);
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(trimmed(state.file_names[i]), "run" + std::to_string(i));
+    EXPECT_EQ(state.file_exts[i], "dat");
+    EXPECT_EQ(state.perfil[i].npts, 0) << "named files are not read";
+  }
+  EXPECT_EQ(title, "Tarvenel Program");
+  EXPECT_EQ(names, " run1 run2 run3 run4 run5 run6 run7 run8 run9 run10");
+  EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d\d/\d\d/\d\d)"))) << date;
+}
+
+TEST_F(Startup, ArgumentsSplitIntoNameAndExtension) {
+  struct Case {
+    std::string argument, name, extension;
+  };
+  const std::string long_name(300, 'x');
+  const std::vector<Case> cases = {
+      {"/data/Sample.DAT", "Sample", "dat"},
+      {"run.1.xy", "run", "1.x"},
+      {"noext", "noext", "   "},
+      {"a.B", "a", "b  "},
+      {"folder/", "", "   "},
+      {"./rel/dir.d/file", "file", "   "},
+      {"trailing.PRF   ", "trailing", "prf"},
+      {long_name, std::string(250, 'x'), "   "},
+  };
+  std::vector<std::string> arguments;
+  for (const Case& c : cases) arguments.push_back(c.argument);
+  kit::set_program_arguments(arguments);
+  line_arguments(state);
+  ASSERT_EQ(state.npat, static_cast<int>(cases.size()));
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].argument.substr(0, 40));
+    EXPECT_EQ(trimmed(state.file_names[i + 1]), cases[i].name);
+    EXPECT_EQ(state.file_names[i + 1].size(), 250u);
+    EXPECT_EQ(state.file_exts[i + 1], cases[i].extension);
+  }
+}
+
+TEST_F(Startup, NoSuiteDirectory) {
+  load_settings(state);
+  EXPECT_EQ(trimmed(state.suite_dir), "");
+  EXPECT_EQ(trimmed(state.docs_dir), "");
+  EXPECT_EQ(trimmed(state.dirfile_line), "");
+  EXPECT_EQ(state.os_name, "UNIX");
+  EXPECT_EQ(state.dir_separator, "/");
+}
+
+TEST_F(Startup, SuiteDirectoryWithBothFiles) {
+  setenv("QUENDRIK", "/opt/suite", 1);
+  load_settings(state);
+  EXPECT_EQ(trimmed(state.docs_dir), "/opt/suite/docs");
+  EXPECT_EQ(suite_file_path(state, "tarvenel.dir"), "/opt/suite/tarvenel.dir");
+  EXPECT_EQ(suite_file_path(state, "tarvenel.set"), "/opt/suite/tarvenel.set");
+
+  TempDir suite;
+  suite.write("tarvenel.dir", "/home/user/suite/bin\r\nsecond line\n");
+  suite.write("tarvenel.set", "anything");
+  setenv("QUENDRIK", suite.path().c_str(), 1);
+  load_settings(state);
+  EXPECT_EQ(trimmed(state.suite_dir), suite.path().string());
+  EXPECT_EQ(state.suite_dir.size(), 180u);
+  EXPECT_EQ(trimmed(state.suite_dir_copy), suite.path().string());
+  EXPECT_EQ(trimmed(state.dirfile_line), "/home/user/suite/bin");
+  EXPECT_EQ(state.dirfile_line.size(), 180u);
+  EXPECT_EQ(trimmed(state.spare_dir), "");
+}
+
+TEST_F(Startup, MissingEmptyOrStrangeDirectoryFile) {
+  TempDir suite;
+  setenv("QUENDRIK", suite.path().c_str(), 1);
+  load_settings(state);  // missing
+  EXPECT_EQ(trimmed(state.dirfile_line), "");
+  EXPECT_EQ(trimmed(state.docs_dir), suite.path().string() + "/docs");
+
+  suite.write("tarvenel.dir", "");
+  load_settings(state);  // empty
+  EXPECT_EQ(trimmed(state.dirfile_line), "");
+
+  // A pipe in its place must not make start-up wait for a writer.
+  std::filesystem::remove(suite.path() / "tarvenel.dir");
+  ASSERT_EQ(mkfifo((suite.path() / "tarvenel.dir").c_str(), 0600), 0);
+  load_settings(state);
+  EXPECT_EQ(trimmed(state.dirfile_line), "");
+
+  // A first line longer than the field is cut; a directory of the file's name is no file.
+  std::filesystem::remove(suite.path() / "tarvenel.dir");
+  suite.write("tarvenel.dir", std::string(500, 'y'));
+  load_settings(state);
+  EXPECT_EQ(state.dirfile_line, std::string(180, 'y'));
+  std::filesystem::remove(suite.path() / "tarvenel.dir");
+  std::filesystem::create_directory(suite.path() / "tarvenel.dir");
+  load_settings(state);
+  EXPECT_EQ(trimmed(state.dirfile_line), "");
+}
+
+TEST_F(Startup, ASuiteDirectoryLongerThanTheFieldIsNotCutIntoAnother) {
+  TempDir suite;
+  std::filesystem::path deep = suite.path();
+  while (deep.string().size() <= 200) deep /= "level-of-a-deep-folder";
+  std::filesystem::create_directories(deep);
+  {
+    std::ofstream(deep / "tarvenel.dir") << "deep\n";
+  }
+  setenv("QUENDRIK", deep.c_str(), 1);
+  load_settings(state);
+  EXPECT_EQ(trimmed(state.suite_dir), deep.string());
+  EXPECT_EQ(trimmed(state.dirfile_line), "deep");
+}
+
+TEST_F(Startup, InitialValuesAndTheColourSentinels) {
+  init_val(state);
+  EXPECT_EQ(state.text_colour, 0);
+  EXPECT_EQ(state.background_colour, 16777215);
+  EXPECT_EQ(state.pattern_colours[1][1], 255);
+  EXPECT_EQ(state.pattern_colours[2][1], 255);
+  EXPECT_EQ(state.pattern_colours[1][2], 16711680);
+  EXPECT_EQ(state.pattern_colours[2][6], 65535);
+  EXPECT_EQ(state.pattern_colours[1][7], 0);
+
+  state.text_colour = 65280;
+  state.pattern_colours[1][2] = 123;
+  state.perfil[3].npts = 5;
+  ASSERT_TRUE(state.perfil[3].XPf.allocate(1, 5));
+  state.refl.resize(2);
+  state.nrefl = 2;
+  init_val(state);
+  EXPECT_EQ(state.text_colour, 65280) << "a chosen colour survives";
+  EXPECT_EQ(state.pattern_colours[1][2], 16711680);
+  EXPECT_EQ(state.perfil[3].npts, 0);
+  EXPECT_FALSE(state.perfil[3].XPf.allocated());
+  EXPECT_EQ(state.nrefl, 2) << "the reflections wait for the next profile";
+
+  state.text_colour = 1;
+  state.background_colour = 2;
+  init_val(state);
+  EXPECT_EQ(state.text_colour, 0);
+  EXPECT_EQ(state.background_colour, 16777215);
+}
+
+TEST_F(Startup, ResetEmptiesTheSlotsAndReopensTheWindow) {
+  kit::set_program_arguments({"one.xy", "two.prf"});
+  std::string names_before, names_after;
+  const QWidget* first_window = nullptr;
+  const QWidget* second_window = nullptr;
+  kit::test_hook::queue_step([&] {
+    names_before = kit::test_hook::status_bar_text(1);
+    first_window = kit::main_window_widget();
+    state.text_colour = 65280;
+  });
+  kit::test_hook::queue_menu(IDM_RESET);
+  kit::test_hook::queue_step([&] {
+    names_after = kit::test_hook::status_bar_text(1);
+    second_window = kit::main_window_widget();
+  });
+  kit::test_hook::queue_menu(IDM_FILE_EXIT);
+  EXPECT_EQ(plot_main(state), 0);
+  EXPECT_EQ(names_before, " one two");
+  EXPECT_EQ(names_after, "");
+  EXPECT_EQ(state.npat, 0);
+  EXPECT_EQ(trimmed(state.file_names[1]), "");
+  EXPECT_EQ(state.text_colour, 65280);
+  ASSERT_NE(second_window, nullptr);
+  EXPECT_EQ(kit::test_hook::window_title(), "") << "the window is closed at the end";
+}
+
+TEST_F(Startup, EveryWayOutEndsTheProgram) {
+  struct Way {
+    const char* name;
+    std::function<bool()> act;
+  };
+  const std::vector<Way> ways = {
+      {"File menu Exit", [] { return kit::test_hook::click_menu_item(IDM_FILE_EXIT); }},
+      {"menu bar Exit", [] { return kit::test_hook::click_menu_item(IDM_EXIT); }},
+      {"toolbar Exit", [] { return kit::test_hook::click_toolbar_button(ID_EXIT_PROGRAM); }},
+      {"window close", [] { return kit::test_hook::close_main_window(); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    kit::test_hook::enable();
+    bool acted = false;
+    kit::test_hook::queue_step([&] { acted = way.act(); });
+    PlotParametros fresh;
+    EXPECT_EQ(plot_main(fresh), 0);
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(kit::main_window_widget(), nullptr);
+    EXPECT_EQ(kit::test_hook::scripted_messages_left(), 0);
+  }
+}
+
+TEST_F(Startup, CommandsWithoutAnActionDoNothingAndHelpShowsTheAboutBox) {
+  kit::set_program_arguments({"keep.dat"});
+  for (int command : {IDM_SETTINGS, IDM_SAVE, IDM_RELOAD, IDM_PRINT, 40099})
+    kit::test_hook::queue_menu(command);
+  kit::test_hook::queue_menu(IDM_HELP);
+  bool still_open = false;
+  kit::test_hook::queue_step([&] { still_open = kit::main_window_widget() != nullptr; });
+  kit::test_hook::queue_menu(IDM_EXIT);
+  EXPECT_EQ(plot_main(state), 0);
+  EXPECT_TRUE(still_open);
+  EXPECT_EQ(state.npat, 1);
+  EXPECT_TRUE(kit::test_hook::message_boxes().empty());
+  EXPECT_TRUE(kit::test_hook::file_choosers().empty());
+  EXPECT_EQ(kit::test_hook::modal_dialogs(), std::vector<int>{IDD_ABOUT});
+}
+
+TEST_F(Startup, PlotModeEndingWithACloseStopsTheLoop) {
+  kit::test_hook::queue_step([&] { state.exit_requested = 1; });
+  kit::test_hook::queue_menu(IDM_SETTINGS);
+  EXPECT_EQ(plot_main(state), 0);
+  EXPECT_EQ(kit::main_window_widget(), nullptr);
+}
+
+}  // namespace
