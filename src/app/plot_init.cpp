@@ -9,7 +9,9 @@
 
 #include "app/rc_parametros.h"
 #include "kit/dialogs.h"
+#include "kit/graphics.h"
 #include "kit/opsystem.h"
+#include "kit/presentation_graphics.h"
 #include "kit/windows.h"
 
 namespace {
@@ -159,13 +161,30 @@ void main_window(PlotParametros& state) {
   kit::winitialise(" ");
   kit::windowopen2(39, IDR_MAIN_MENU, {IDR_MAIN_TOOLBAR, 0, 0, 0}, "Tarvenel Program");
   kit::windowstatusbarparts(5, {4500, 1500, 1500, 1500, -1});
-  // igrcolourmodel(24) once the graphics calls are in.
+  kit::igrcolourmodel(24);
   main_texto(state);
   state.plot_area = {0.0f, 0.15f, 0.15f, 0.85f, 0.85f};
+  kit::ipgarea(state.plot_area[1], state.plot_area[2], state.plot_area[3], state.plot_area[4]);
+  kit::ipgcliprectangle("P");
   reload_infomain(state);
 }
 
-void main_texto(PlotParametros&) {}
+void main_texto(PlotParametros& state) {
+  kit::igrareaclear();
+  kit::igrcolour("Blue");
+  kit::igrcharfont(103);
+  kit::igrcharstyle(3);
+  kit::igrcharsize(0.03f, 0.1f);
+  kit::igrcharout(0.5f, 0.6f, "Ravindel, ");
+  kit::igrcharout(0.5f, 0.5f, "a graphic tool for Powder Diffraction");
+  kit::igrcolour("Red");
+  kit::igrcharfont(101);
+  kit::igrcharstyle(1);
+  kit::igrcharsize(0.015f, 0.05f);
+  kit::igrcharout(0.5f, 0.3f, "(Winteracter version: beta 0.10)");
+  kit::igrcharstyle(0);
+  kit::igrcolourn(state.text_colour);
+}
 
 void reload_infomain(PlotParametros& state) {
   const std::time_t now = std::time(nullptr);

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "kit/canvas.h"
+#include "kit/graphics.h"
 #include "kit/message_box.h"
 #include "kit/message_queue.h"
 #include "kit/resources.h"
@@ -191,6 +192,13 @@ std::vector<std::unique_ptr<ResourceDialog>>& loaded() {
 
 ResourceDialog* current() { return loaded().empty() ? nullptr : loaded().back().get(); }
 
+// The graphics calls draw into the picture fields of the current dialog.
+void register_pictures(ResourceDialog* dialog, bool on) {
+  if (!dialog) return;
+  for (const auto& [field_id, widget] : dialog->fields)
+    if (auto* canvas = dynamic_cast<Canvas*>(widget)) set_picture_field_canvas(field_id, on ? canvas : nullptr);
+}
+
 template <typename Widget>
 Widget* field_of(int field) {
   ResourceDialog* dialog = current();
@@ -233,8 +241,10 @@ void wdialogload(int dialog_id) {
   const DialogResource* table = find_dialog(dialog_id);
   if (!table) return;
   auto& dialogs = loaded();
+  register_pictures(current(), false);
   std::erase_if(dialogs, [dialog_id](const auto& dialog) { return dialog->id == dialog_id; });
   dialogs.push_back(std::make_unique<ResourceDialog>(*table));
+  register_pictures(current(), true);
 }
 
 void wdialogshow(int x, int y, int, int kind) {
@@ -260,10 +270,15 @@ void wdialogshow(int x, int y, int, int kind) {
 }
 
 void wdialogunload() {
-  if (!loaded().empty()) loaded().pop_back();
+  if (loaded().empty()) return;
+  register_pictures(current(), false);
+  loaded().pop_back();
+  register_pictures(current(), true);
 }
 
-void unload_all_dialogs() { loaded().clear(); }
+void unload_all_dialogs() {
+  while (!loaded().empty()) wdialogunload();
+}
 
 void wdialogputstring(int field, const std::string& text) {
   filling([&] {
