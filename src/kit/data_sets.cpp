@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kit::detail {
@@ -14,59 +15,114 @@ namespace {
 // share the two outside columns: a run of them is invisible, only its ends matter.
 struct Run {
   int column;
-  float first_x, first_y, last_x, last_y;
-  float low_y, high_y;
+  double first_x, first_y, last_x, last_y;
+  double low_y, high_y;
   bool low_first;
 };
 
 constexpr int left_outside = INT_MIN;
 constexpr int right_outside = INT_MAX;
 
-// Paper gets one column per 1/600 inch and one marker per 1/300 inch: finer than print shows.
-constexpr double paper_column = 72.0 / 600.0;
-constexpr double paper_marker_cell = 72.0 / 300.0;
+// Paper gets one column per 1/300 inch, finer than its line is wide, and one marker per cell
+// of half a marker's arm: markers closer than a quarter of their width overlap so far that
+// the eye sees one.
+constexpr double paper_column = 72.0 / 300.0;
 constexpr double paper_line_width = 0.6;
+double paper_marker_cell(double arm) { return std::max(72.0 / 300.0, arm / 2.0); }
+
+// floor() for values well inside int: the library call costs more than the rest of a point.
+inline int fast_floor(double v) {
+  const int i = static_cast<int>(v);
+  return v < i ? i - 1 : i;
+}
+
+// A device coordinate as a pixel index, far values held where int can take them.
+inline int pixel_of(double v) { return fast_floor(std::clamp(v, -1e9, 1e9)); }
 
 std::uint32_t pixel_colour(rgb_colour colour) {
   const auto c = static_cast<std::uint32_t>(colour);
   return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
+// One bit per cell of the clip rectangle: a marker is drawn the first time its cell is hit.
+class CellSet {
+ public:
+  CellSet(const SetMapping& m, double cell)
+      : left_(m.clip_left), top_(m.clip_top), inverse_(1.0 / cell),
+        columns_(std::max<long long>(1, static_cast<long long>(std::ceil((m.clip_right - m.clip_left) / cell)))),
+        rows_(std::max<long long>(1, static_cast<long long>(std::ceil((m.clip_bottom - m.clip_top) / cell)))),
+        bits_(static_cast<std::size_t>((columns_ * rows_ + 63) / 64), 0) {}
+
+  bool first_visit(double x, double y) {
+    const long long c = static_cast<long long>((x - left_) * inverse_);
+    const long long r = static_cast<long long>((y - top_) * inverse_);
+    if (c < 0 || r < 0 || c >= columns_ || r >= rows_) return false;
+    const auto index = static_cast<std::size_t>(r * columns_ + c);
+    const std::uint64_t bit = std::uint64_t{1} << (index & 63);
+    if (bits_[index >> 6] & bit) return false;
+    bits_[index >> 6] |= bit;
+    return true;
+  }
+
+ private:
+  double left_, top_, inverse_;
+  long long columns_, rows_;
+  std::vector<std::uint64_t> bits_;
+};
+
+bool inside(const SetMapping& m, double x, double y) {
+  return x >= m.clip_left && x < m.clip_right && y >= m.clip_top && y < m.clip_bottom;
+}
+
+struct MarkerAt {
+  double x, y;
+};
+
+// One pass over the points: the line's runs (when runs is given) and the positions of the
+// markers still to draw (when seen is given), so every point is mapped once.
 std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::size_t n,
-                   float v_add, double column_width, std::vector<Run>& runs) {
+                   float v_add, double column_width, std::vector<Run>* runs_out,
+                   CellSet* seen, std::vector<MarkerAt>& markers) {
+  std::vector<Run> unused;
+  std::vector<Run>& runs = runs_out ? *runs_out : unused;
   runs.clear();
+  markers.clear();
   std::size_t in_view = 0;
   const double inverse_width = 1.0 / column_width;
+  const double ax = m.ax, bx = m.bx, ay = m.ay, by = m.by;
+  const double clip_left = m.clip_left, clip_right = m.clip_right;
+  // The run being built lives in locals; it goes into the list when the column changes.
+  Run r{};
+  bool open = false;
+  std::size_t low_at = 0, high_at = 0;
+  auto close = [&] {
+    r.low_first = low_at <= high_at;
+    runs.push_back(r);
+  };
   for (std::size_t i = 0; i < n; ++i) {
-    const double x = m.ax + m.bx * u[i];
-    const double y = m.ay + m.by * (v[i] + v_add);
+    const double x = ax + bx * u[i];
+    const double y = ay + by * (v[i] + v_add);
     if (!std::isfinite(x) || !std::isfinite(y)) continue;
-    int column;
-    if (x < m.clip_left) {
-      column = left_outside;
-    } else if (x >= m.clip_right) {
-      column = right_outside;
+    if (seen && inside(m, x, y) && seen->first_visit(x, y)) markers.push_back({x, y});
+    if (!runs_out) continue;
+    const bool left = x < clip_left, right = x >= clip_right;
+    const int column = left ? left_outside : right ? right_outside : fast_floor(x * inverse_width);
+    in_view += !(left || right);
+    if (open && r.column == column) {
+      r.last_x = x;
+      r.last_y = y;
+      low_at = y < r.low_y ? i : low_at;
+      high_at = y > r.high_y ? i : high_at;
+      r.low_y = std::min(r.low_y, y);
+      r.high_y = std::max(r.high_y, y);
     } else {
-      column = static_cast<int>(std::floor(x * inverse_width));
-      ++in_view;
-    }
-    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    if (!runs.empty() && runs.back().column == column) {
-      Run& r = runs.back();
-      r.last_x = fx;
-      r.last_y = fy;
-      if (fy < r.low_y) {
-        r.low_y = fy;
-        r.low_first = false;  // the newest extreme is the later one
-      }
-      if (fy > r.high_y) {
-        r.high_y = fy;
-        r.low_first = true;
-      }
-    } else {
-      runs.push_back({column, fx, fy, fx, fy, fy, fy, true});
+      if (open) close();
+      r = Run{column, x, y, x, y, y, y, true};
+      low_at = high_at = i;
+      open = true;
     }
   }
+  if (open) close();
   return in_view;
 }
 
@@ -121,8 +177,8 @@ class Raster {
   // costs nothing.
   void segment(double x0, double y0, double x1, double y1) {
     if (!clip(x0, y0, x1, y1)) return;
-    int ix0 = static_cast<int>(std::floor(x0)), iy0 = static_cast<int>(std::floor(y0));
-    const int ix1 = static_cast<int>(std::floor(x1)), iy1 = static_cast<int>(std::floor(y1));
+    int ix0 = pixel_of(x0), iy0 = pixel_of(y0);
+    const int ix1 = pixel_of(x1), iy1 = pixel_of(y1);
     const int dx = std::abs(ix1 - ix0), sx = ix0 < ix1 ? 1 : -1;
     const int dy = -std::abs(iy1 - iy0), sy = iy0 < iy1 ? 1 : -1;
     int err = dx + dy;
@@ -182,9 +238,7 @@ void raster_line(Raster& raster, const std::vector<Run>& runs) {
   for (const Run& r : runs) {
     if (have_previous) raster.segment(px, py, r.first_x, r.first_y);
     if (r.column != left_outside && r.column != right_outside)
-      raster.column_span(static_cast<int>(std::floor(r.first_x)),
-                         static_cast<int>(std::floor(r.low_y)),
-                         static_cast<int>(std::floor(r.high_y)));
+      raster.column_span(pixel_of(r.first_x), pixel_of(r.low_y), pixel_of(r.high_y));
     px = r.last_x;
     py = r.last_y;
     have_previous = true;
@@ -220,34 +274,29 @@ void path_line(cairo_t* cr, const std::vector<Run>& runs) {
   }
 }
 
-// One bit per cell of the clip rectangle: a marker is drawn the first time its cell is hit.
-class CellSet {
- public:
-  CellSet(const SetMapping& m, double cell)
-      : left_(m.clip_left), top_(m.clip_top), inverse_(1.0 / cell),
-        columns_(std::max<long long>(1, static_cast<long long>(std::ceil((m.clip_right - m.clip_left) / cell)))),
-        rows_(std::max<long long>(1, static_cast<long long>(std::ceil((m.clip_bottom - m.clip_top) / cell)))),
-        bits_(static_cast<std::size_t>((columns_ * rows_ + 63) / 64), 0) {}
+// The '+' glyph: arms of half the font size, a stroke as wide as the paper's lines.
+cairo_status_t render_marker_glyph(cairo_scaled_font_t* font, unsigned long /*glyph*/, cairo_t* cr,
+                                   cairo_text_extents_t* extents) {
+  cairo_matrix_t matrix;
+  cairo_scaled_font_get_font_matrix(font, &matrix);
+  const double size = matrix.xx > 0.0 ? matrix.xx : 1.0;
+  cairo_set_line_width(cr, paper_line_width / size);
+  cairo_move_to(cr, -0.5, 0.0);
+  cairo_line_to(cr, 0.5, 0.0);
+  cairo_move_to(cr, 0.0, -0.5);
+  cairo_line_to(cr, 0.0, 0.5);
+  cairo_stroke(cr);
+  *extents = {-0.5, -0.5, 1.0, 1.0, 0.0, 0.0};
+  return CAIRO_STATUS_SUCCESS;
+}
 
-  bool first_visit(double x, double y) {
-    const long long c = static_cast<long long>((x - left_) * inverse_);
-    const long long r = static_cast<long long>((y - top_) * inverse_);
-    if (c < 0 || r < 0 || c >= columns_ || r >= rows_) return false;
-    const auto index = static_cast<std::size_t>(r * columns_ + c);
-    const std::uint64_t bit = std::uint64_t{1} << (index & 63);
-    if (bits_[index >> 6] & bit) return false;
-    bits_[index >> 6] |= bit;
-    return true;
-  }
-
- private:
-  double left_, top_, inverse_;
-  long long columns_, rows_;
-  std::vector<std::uint64_t> bits_;
-};
-
-bool inside(const SetMapping& m, double x, double y) {
-  return x >= m.clip_left && x < m.clip_right && y >= m.clip_top && y < m.clip_bottom;
+cairo_font_face_t* marker_font() {
+  static cairo_font_face_t* face = [] {
+    cairo_font_face_t* f = cairo_user_font_face_create();
+    cairo_user_font_face_set_render_glyph_func(f, render_marker_glyph);
+    return f;
+  }();
+  return face;
 }
 
 }  // namespace
@@ -267,13 +316,17 @@ void draw_marker(cairo_t* cr, const DrawTarget& target, double x, double y, doub
 void draw_set(const DrawTarget& target, const SetMapping& mapping, const float* u,
               const float* v, std::size_t n, float v_add, const SetLook& look) {
   if (!target.surface || n == 0 || !(mapping.clip_right > mapping.clip_left) ||
-      !(mapping.clip_bottom > mapping.clip_top))
+      !(mapping.clip_bottom > mapping.clip_top) || !(look.line || look.markers))
     return;
   thread_local std::vector<Run> runs;
+  thread_local std::vector<MarkerAt> markers;
   const double column_width = target.raster ? 1.0 : paper_column;
+  std::optional<CellSet> seen;
+  if (look.markers) seen.emplace(mapping, target.raster ? 1.0 : paper_marker_cell(look.marker_arm));
+  const std::size_t in_view = reduce(mapping, u, v, n, v_add, column_width, look.line ? &runs : nullptr,
+                                     seen ? &*seen : nullptr, markers);
 
   if (look.line) {
-    const std::size_t in_view = reduce(mapping, u, v, n, v_add, column_width, runs);
     const double width = mapping.clip_right - mapping.clip_left;
     if (target.raster && static_cast<double>(in_view) > width) {
       // Dense: more points than columns, a one-pixel trace written straight into the image.
@@ -291,19 +344,14 @@ void draw_set(const DrawTarget& target, const SetMapping& mapping, const float* 
       cairo_stroke(cr);
       cairo_destroy(cr);
     }
-    if (runs.capacity() > (std::size_t{1} << 20)) std::vector<Run>().swap(runs);
   }
 
   if (look.markers) {
     if (target.raster) {
       Raster raster(target.surface, mapping, look.marker_colour);
-      CellSet seen(mapping, 1.0);
       const int arm = std::max(1, static_cast<int>(std::lround(look.marker_arm)));
-      for (std::size_t i = 0; i < n; ++i) {
-        const double x = mapping.ax + mapping.bx * u[i];
-        const double y = mapping.ay + mapping.by * (v[i] + v_add);
-        if (!inside(mapping, x, y) || !seen.first_visit(x, y)) continue;
-        const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
+      for (const MarkerAt& at : markers) {
+        const int px = fast_floor(at.x), py = fast_floor(at.y);
         raster.row_span(py, px - arm, px + arm);
         raster.column_span(px, py - arm, py + arm);
       }
@@ -313,19 +361,21 @@ void draw_set(const DrawTarget& target, const SetMapping& mapping, const float* 
                       mapping.clip_bottom - mapping.clip_top);
       cairo_clip(cr);
       set_source(cr, look.marker_colour);
-      cairo_set_line_width(cr, paper_line_width);
-      CellSet seen(mapping, paper_marker_cell);
-      cairo_new_path(cr);
-      for (std::size_t i = 0; i < n; ++i) {
-        const double x = mapping.ax + mapping.bx * u[i];
-        const double y = mapping.ay + mapping.by * (v[i] + v_add);
-        if (!inside(mapping, x, y) || !seen.first_visit(x, y)) continue;
-        draw_marker(cr, target, x, y, look.marker_arm);
-      }
-      cairo_stroke(cr);
+      // The marker is a glyph of a small font of our own: the file defines the '+' once and
+      // then only places it, a third of the size of drawing every marker as lines.
+      cairo_set_font_face(cr, marker_font());
+      cairo_set_font_size(cr, 2.0 * look.marker_arm);
+      thread_local std::vector<cairo_glyph_t> glyphs;
+      glyphs.clear();
+      for (const MarkerAt& at : markers) glyphs.push_back({0, at.x, at.y});
+      cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+      if (glyphs.capacity() > (std::size_t{1} << 20)) std::vector<cairo_glyph_t>().swap(glyphs);
       cairo_destroy(cr);
     }
   }
+  // A huge pattern's work lists are not kept for the rest of the run.
+  if (runs.capacity() > (std::size_t{1} << 20)) std::vector<Run>().swap(runs);
+  if (markers.capacity() > (std::size_t{1} << 20)) std::vector<MarkerAt>().swap(markers);
 }
 
 }  // namespace kit::detail

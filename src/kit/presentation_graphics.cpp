@@ -233,7 +233,7 @@ detail::SetLook look_of(const DrawTarget& t, int set) {
   look.markers = style.marker_mode != 0;
   look.marker_colour = style.marker_colour;
   // Markers grow with the character height, within what stays readable in a dense pattern.
-  look.marker_arm = std::clamp(0.3 * state().char_height * t.height, t.raster ? 1.0 : 1.0,
+  look.marker_arm = std::clamp(0.3 * state().char_height * t.height, t.raster ? 2.0 : 1.0,
                                t.raster ? 6.0 : 5.0);
   return look;
 }

@@ -137,3 +137,235 @@ TEST_F(WindowPicture, PlotAreaTakesOnlyEdgesInsideTheTarget) {
 }
 
 }  // namespace
+
+// ---- picture fields and bitmaps ---------------------------------------------------------
+
+#include "kit/bitmap.h"
+
+namespace {
+
+TEST_F(WindowPicture, PictureFieldsAreTargetsInTheirOwnUnits) {
+  kit::Canvas swatch;
+  swatch.resize(40, 20);
+  swatch.show();
+  kit::set_picture_field_canvas(1018, &swatch);
+  kit::igrselect(kit::target_picture_field, 1018);
+  kit::igrcolourn(kit::wrgb(0, 200, 0));
+  kit::igrfillpattern(kit::fill_solid);
+  kit::igrrectangle(0.0f, 0.0f, 1.0f, 1.0f);
+  const auto green = [](const Rgb& c) { return c == Rgb{0, 200, 0}; };
+  EXPECT_EQ(count_pixels(swatch.surface(), 0, 0, 40, 20, green), 800);
+  // The window is not touched.
+  EXPECT_EQ(count_pixels(picture(), 0, 0, 400, 300, green), 0);
+
+  kit::igrcolourn(255);
+  kit::igrfillpattern(kit::fill_outline);
+  kit::igrcircle(0.5f, 0.5f, 0.2f);  // radius 0.2 of the width: 8 pixels, round
+  const auto inked = [](const Rgb& c) { return c.r > 100; };
+  EXPECT_TRUE(inked(pixel_at(swatch.surface(), 28, 10)) || inked(pixel_at(swatch.surface(), 27, 10)));
+  EXPECT_TRUE(inked(pixel_at(swatch.surface(), 20, 2)) || inked(pixel_at(swatch.surface(), 20, 1)));
+  EXPECT_EQ(pixel_at(swatch.surface(), 20, 10), (Rgb{0, 200, 0}));
+
+  // A field that went away is no target: drawing does nothing.
+  kit::set_picture_field_canvas(1018, nullptr);
+  kit::igrfillpattern(kit::fill_solid);
+  kit::igrrectangle(0.0f, 0.0f, 1.0f, 1.0f);
+  EXPECT_EQ(pixel_at(swatch.surface(), 20, 10), (Rgb{0, 200, 0}));
+  kit::igrselect(kit::target_window);
+}
+
+TEST_F(WindowPicture, BitmapHoldsACopyUntilItIsPutBack) {
+  kit::igrcolour("Blue");
+  kit::igrfillpattern(kit::fill_solid);
+  kit::igrrectangle(0.0f, 0.0f, 0.5f, 1.0f);
+  int handle = 0;
+  kit::wbitmapget(handle, 0);
+  ASSERT_NE(handle, 0);
+  cairo_surface_t* copy = kit::bitmap_surface(handle);
+  EXPECT_EQ(pixel_at(copy, 10, 10), (Rgb{0, 0, 255}));
+
+  kit::igrselect(kit::target_bitmap, handle);
+  kit::igrcolour("Red");
+  kit::igrrectangle(0.5f, 0.0f, 1.0f, 1.0f);
+  EXPECT_TRUE(is_white(pixel_at(picture(), 300, 10)));
+  kit::igrselect(kit::target_window);
+  kit::wbitmapput(handle, 0, 0);
+  EXPECT_EQ(pixel_at(picture(), 300, 10), (Rgb{255, 0, 0}));
+  EXPECT_EQ(pixel_at(picture(), 10, 10), (Rgb{0, 0, 255}));
+
+  // Taking the bitmap again releases the old one first.
+  const int old = handle;
+  kit::wbitmapget(handle, 0);
+  EXPECT_EQ(kit::bitmap_surface(old), nullptr);
+  kit::wbitmapdestroy(handle);
+  EXPECT_EQ(kit::bitmap_surface(handle), nullptr);
+  kit::igrareaclear();
+  kit::wbitmapput(handle, 0, 0);  // a released bitmap copies nothing
+  EXPECT_TRUE(is_white(pixel_at(picture(), 10, 10)));
+}
+
+}  // namespace
+
+// ---- axis ticks -------------------------------------------------------------------------
+
+#include "kit/axis_ticks.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+TEST(AxisTicks, StepsAreOneTwoOrFiveTimesAPowerOfTenAndLabelsNeverTouch) {
+  struct Case {
+    double lo, hi, length;
+  };
+  const Case cases[] = {{0, 100, 560},     {-450, 1000, 420}, {10, 150, 1120},  {0, 0.001, 300},
+                        {0, 1e6, 200},     {1000, 1000.5, 50}, {99.5, 100.25, 700}, {100, 0, 400},
+                        {-3e5, -2e5, 600}, {5, 1.2e5, 35}};
+  // About seven device units per character.
+  const auto extent = [](const std::string& label) { return 7.0 * static_cast<double>(label.size()); };
+  for (const Case& c : cases) {
+    const kit::AxisTicks t = kit::choose_ticks(c.lo, c.hi, c.length, extent, 6.0);
+    ASSERT_GT(t.step, 0.0) << c.lo << " " << c.hi;
+    const double mantissa = t.step / std::pow(10.0, std::floor(std::log10(t.step) + 1e-9));
+    EXPECT_TRUE(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 || std::abs(mantissa - 5) < 1e-6)
+        << t.step;
+    const double lo = std::min(c.lo, c.hi), hi = std::max(c.lo, c.hi);
+    double widest = 0;
+    for (std::size_t i = 0; i < t.values.size(); ++i) {
+      EXPECT_GE(t.values[i], lo - 1e-9 * std::abs(lo));
+      EXPECT_LE(t.values[i], hi + 1e-9 * std::abs(hi));
+      if (i > 0) {
+        EXPECT_NEAR(t.values[i] - t.values[i - 1], t.step, t.step * 1e-6);
+      }
+      widest = std::max(widest, extent(t.labels[i]));
+      // Round values: the label reads back as the value.
+      EXPECT_NEAR(std::stod(t.labels[i]), t.values[i], t.step * 1e-6);
+    }
+    if (t.values.size() > 1) {
+      EXPECT_GE(t.step / (hi - lo) * c.length, widest + 6.0) << c.lo << " " << c.hi;
+    }
+  }
+}
+
+TEST(AxisTicks, EmptyOrBrokenRangesGiveNoTicks) {
+  const auto extent = [](const std::string&) { return 10.0; };
+  EXPECT_TRUE(kit::choose_ticks(5, 5, 100, extent, 2).values.empty());
+  EXPECT_TRUE(kit::choose_ticks(0, NAN, 100, extent, 2).values.empty());
+  EXPECT_TRUE(kit::choose_ticks(-3.4e38, 3.4e38, 100, extent, 2).values.size() <= 3);
+  EXPECT_TRUE(kit::choose_ticks(0, 1, 0, extent, 2).values.empty());
+}
+
+TEST(AxisTicks, LabelsCarryTheStepsDecimalsAndNoMinusZero) {
+  EXPECT_EQ(kit::tick_label(-1e-12, 1), "0.0");
+  EXPECT_EQ(kit::tick_label(0.2, 1), "0.2");
+  EXPECT_EQ(kit::tick_label(1200, 0), "1200");
+  EXPECT_EQ(kit::nice_step(0.7), 1.0);
+  EXPECT_EQ(kit::nice_step(1.5), 2.0);
+  EXPECT_EQ(kit::nice_step(2.0), 2.0);
+  EXPECT_EQ(kit::nice_step(30), 50.0);
+}
+
+}  // namespace
+
+// ---- data sets --------------------------------------------------------------------------
+
+#include <vector>
+
+namespace {
+
+// Pixels of the colour per column of the plot area [left, right).
+std::vector<std::vector<int>> rows_by_column(cairo_surface_t* image, int left, int right, int top,
+                                             int bottom, const Rgb& colour) {
+  std::vector<std::vector<int>> rows(static_cast<std::size_t>(right - left));
+  for (int x = left; x < right; ++x)
+    for (int y = top; y < bottom; ++y)
+      if (pixel_at(image, x, y) == colour) rows[static_cast<std::size_t>(x - left)].push_back(y);
+  return rows;
+}
+
+class DataSets : public WindowPicture {
+ protected:
+  void plot(const std::vector<float>& x, const std::vector<float>& y, int marker_mode = 0) {
+    kit::ipgarea(0.1f, 0.1f, 0.9f, 0.9f);  // pixels 40..360 across, 30..270 down
+    kit::ipgcliprectangle("P");
+    kit::ipgunits(0.0f, -1.0f, 1.0f, 1.0f);
+    kit::igrcharsize(0.008f, 0.01f);
+    kit::ipgnewplot1(6, 1, static_cast<int>(x.size()), 0, 1);
+    kit::ipgstyle(1, 0, marker_mode, 0, 255, 16711680);
+    kit::ipgxypairs(x, y);
+  }
+  void TearDown() override {
+    kit::ipgarea(0.15f, 0.15f, 0.85f, 0.85f);
+    WindowPicture::TearDown();
+  }
+};
+
+std::vector<float> sine_x(int n) {
+  std::vector<float> x(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) x[static_cast<std::size_t>(i)] = static_cast<float>(i) / static_cast<float>(n - 1);
+  return x;
+}
+std::vector<float> sine_y(const std::vector<float>& x) {
+  std::vector<float> y;
+  for (const float v : x) y.push_back(0.8f * std::sin(12.0f * v));
+  return y;
+}
+
+TEST_F(DataSets, ADenseLineCoversTheSameRowsAsASparseOneWithoutGaps) {
+  const auto dense_x = sine_x(200000);
+  plot(dense_x, sine_y(dense_x));
+  const auto dense = rows_by_column(picture(), 41, 360, 30, 271, Rgb{255, 0, 0});
+  kit::igrareaclear();
+  const auto sparse_x = sine_x(2000);
+  plot(sparse_x, sine_y(sparse_x));
+  int compared = 0;
+  for (int x = 41; x < 359; ++x) {
+    const auto& d = dense[static_cast<std::size_t>(x - 41)];
+    ASSERT_FALSE(d.empty()) << "gap at column " << x;
+    const double expected = 150.0 - 120.0 * 0.8 * std::sin(12.0 * (x + 0.5 - 40.0) / 320.0);
+    EXPECT_LE(*std::min_element(d.begin(), d.end()), expected + 3) << x;
+    EXPECT_GE(*std::max_element(d.begin(), d.end()), expected - 3) << x;
+    ++compared;
+  }
+  EXPECT_GT(compared, 300);
+}
+
+TEST_F(DataSets, LinesFollowPointsInAnyOrderAndSkipBrokenValues) {
+  // A circle drawn point by point: x goes forth and back.
+  std::vector<float> x, y;
+  for (int i = 0; i <= 50000; ++i) {
+    const double a = 2.0 * M_PI * i / 50000.0;
+    x.push_back(static_cast<float>(0.5 + 0.4 * std::cos(a)));
+    y.push_back(static_cast<float>(0.8 * std::sin(a)));
+  }
+  x[100] = NAN;
+  y[200] = INFINITY;
+  x[300] = 1e30f;
+  plot(x, y);
+  const auto red = [](const Rgb& c) { return c == Rgb{255, 0, 0}; };
+  // Top, bottom, left and right of the circle.
+  EXPECT_GT(count_pixels(picture(), 195, 50, 206, 60, red), 0);
+  EXPECT_GT(count_pixels(picture(), 195, 240, 206, 250, red), 0);
+  EXPECT_GT(count_pixels(picture(), 70, 145, 80, 156, red), 0);
+  EXPECT_GT(count_pixels(picture(), 320, 145, 330, 156, red), 0);
+  // The far point at 1e30 is cut at the plot area's edge.
+  EXPECT_EQ(count_pixels(picture(), 362, 0, 400, 300, red), 0);
+}
+
+TEST_F(DataSets, OneMarkerStandsAtEachDistinctPoint) {
+  const std::vector<float> x{0.25f, 0.25f, 0.25f, 0.75f};
+  const std::vector<float> y{0.5f, 0.5f, 0.5f, -0.5f};
+  plot(x, y, 4);
+  // A line joins them (red) and a blue '+' stands at each point.
+  EXPECT_EQ(pixel_at(picture(), 120, 90), (Rgb{0, 0, 255}));
+  EXPECT_EQ(pixel_at(picture(), 280, 210), (Rgb{0, 0, 255}));
+  // A '+' with arms of two pixels at each point (the third copy of the first point adds nothing).
+  const auto blue = [](const Rgb& c) { return c == Rgb{0, 0, 255}; };
+  EXPECT_EQ(count_pixels(picture(), 116, 86, 125, 95, blue), 9);
+  EXPECT_EQ(count_pixels(picture(), 276, 206, 285, 215, blue), 9);
+  EXPECT_EQ(count_pixels(picture(), 0, 0, 400, 300, blue), 18);
+  EXPECT_GT(count_pixels(picture(), 150, 100, 250, 200, [](const Rgb& c) { return is_reddish(c); }), 20);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// Redraw speed of the plot views and the size and speed of a PostScript export, on patterns of
+// the sizes users load: 10 patterns of 100,000 points, and a profile of 1,000,000 points.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/plot_graph_drawing.h"
+#include "kit/bitmap.h"
+#include "kit/canvas.h"
+#include "kit/graphics.h"
+#include "kit/hardcopy.h"
+#include "kit/presentation_graphics.h"
+#include "../tests/app/plot_fixtures.h"
+
+namespace {
+
+std::vector<float> many_peaks(int count, float from, float to) {
+  std::vector<float> peaks;
+  for (int i = 0; i < count; ++i) peaks.push_back(from + (to - from) * (i + 0.5f) / count);
+  return peaks;
+}
+
+// A 1600 x 1000 window picture with its bitmap, and the shared state around it.
+struct Scene {
+  std::unique_ptr<kit::Canvas> canvas = std::make_unique<kit::Canvas>();
+  PlotParametros pp;
+  PlotGraphics pg;
+  PlotLimits view;
+
+  Scene() {
+    canvas->resize(1600, 1000);
+    canvas->show();
+    QApplication::processEvents();
+    kit::set_window_canvas(canvas.get());
+    default_colours(pp);
+    kit::ipgarea(0.15f, 0.15f, 0.85f, 0.85f);
+    kit::ipgcliprectangle("P");
+    kit::igrpalette(0, pp.background_colour);
+    kit::wbitmapget(pp.plot_bitmap, 0);
+  }
+  ~Scene() {
+    kit::wbitmapdestroy(pp.plot_bitmap);
+    kit::set_window_canvas(nullptr);
+  }
+
+  void ten_patterns() {
+    for (int i = 1; i <= 10; ++i)
+      fill_pattern(pp, i, 100000, 10.0f, 150.0f, many_peaks(60, 12.0f + i, 148.0f), 800.0f + 50 * i,
+                   "Pattern " + std::to_string(i));
+    pp.npat = 10;
+    view = pattern_extents(pp, 10);
+  }
+  void big_profile() {
+    fill_profile(pp, 1000000, -300.0f);
+    pg.prf_mode = 1;
+    view = pattern_extents(pp, 1);
+  }
+  void draw() { draw_plot(pp, pg, pp.npat, view.xmin, view.xmax, view.ymin, view.ymax); }
+};
+
+void BM_Redraw2D_10x100k(benchmark::State& state) {
+  Scene scene;
+  scene.ten_patterns();
+  for (auto _ : state) scene.draw();
+}
+BENCHMARK(BM_Redraw2D_10x100k)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawProfile_1M(benchmark::State& state) {
+  Scene scene;
+  scene.big_profile();
+  for (auto _ : state) scene.draw();
+}
+BENCHMARK(BM_RedrawProfile_1M)->Unit(benchmark::kMillisecond);
+
+void BM_Redraw3D_10x100k(benchmark::State& state) {
+  Scene scene;
+  scene.ten_patterns();
+  scene.pg.mode_2d = 0;
+  for (auto _ : state) scene.draw();
+}
+BENCHMARK(BM_Redraw3D_10x100k)->Unit(benchmark::kMillisecond);
+
+void export_postscript(benchmark::State& state, Scene& scene, const char* name) {
+  const auto path = std::filesystem::temp_directory_path() / name;
+  for (auto _ : state) {
+    kit::igrhardcopyselect(1, kit::hc_driver_postscript);
+    kit::igrhardcopy(path.string());
+    scene.draw();
+    kit::igrhardcopy("S");
+  }
+  state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+  if (!std::getenv("TARVENEL_KEEP_PS")) std::filesystem::remove(path);
+}
+
+void BM_PostScript2D_10x100k(benchmark::State& state) {
+  Scene scene;
+  scene.ten_patterns();
+  export_postscript(state, scene, "tarvenel_bench_2d.ps");
+}
+BENCHMARK(BM_PostScript2D_10x100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PostScriptProfile_1M(benchmark::State& state) {
+  Scene scene;
+  scene.big_profile();
+  export_postscript(state, scene, "tarvenel_bench_profile.ps");
+}
+BENCHMARK(BM_PostScriptProfile_1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
