@@ -1,10 +1,16 @@
 #include "utilities/io_messages.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
 #include "kit/message_box.h"
+#include "kit/text_window.h"
+#include "kit/windows.h"
 #include "utilities/units.h"
+
+int scroll_window_handle = -1;
+bool scroll_window_open = false;
 
 namespace {
 
@@ -48,4 +54,30 @@ void warning_message(std::string_view text, std::optional<int> unit) {
 
 void question_message(std::string_view text) {
   kit::wmessagebox(kit::mb_yes_no, kit::mb_icon_question, 1, std::string(text), "Question");
+}
+
+void write_scroll_text(std::string_view text) {
+  // A window that the user closed has no editor left: the line goes into a fresh window.
+  if (!scroll_window_open || kit::winfoeditor(scroll_window_handle, kit::editor_characters) < 0) {
+    const int screen_height = kit::winfoscreen(kit::screen_height);
+    kit::windowopenchild2(scroll_window_handle,
+                          {.height = static_cast<int>(std::lround(screen_height / 2.0)),
+                           .title = "Info Window"});
+    // The kit could not open the window: nothing to write into, try again with the next line.
+    if (scroll_window_handle < 0) return;
+    kit::weditfile(" ", {.flags = 8388644, .setting5 = 1});
+    scroll_window_open = true;
+  }
+  const int count = kit::winfoeditor(scroll_window_handle, kit::editor_characters);
+  kit::windowselect(scroll_window_handle);
+  const auto last = text.find_last_not_of(' ');
+  std::string line(last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1));
+  line += "\r\n";
+  kit::weditputtextpart(line, count + 1);
+  kit::windowselect(0);
+}
+
+void close_scroll_window() {
+  if (scroll_window_open) kit::windowclosechild(scroll_window_handle);
+  scroll_window_open = false;
 }

@@ -1,9 +1,15 @@
 #pragma once
 // Telling the user something: a modal message box for an error, a piece of information, a
 // warning or a yes/no question, each optionally echoed as marked lines into a text output file
-// already open on a unit.
+// already open on a unit; and the information window, a child window to which lines are
+// appended one at a time.
 #include <optional>
 #include <string_view>
+
+// The information window: the kit's handle (keeps its last value after a close) and whether
+// it is open.
+extern int scroll_window_handle;
+extern bool scroll_window_open;
 
 // "Error Message" box (OK, warning icon); echo: "****", "**** ERROR: " text, "****", a blank line.
 void error_message(std::string_view text, std::optional<int> unit = std::nullopt);
@@ -17,3 +23,8 @@ void warning_message(std::string_view text, std::optional<int> unit = std::nullo
 // "Question" box with Yes and No; the caller reads the answer with winfodialog(4): 1 Yes, 2 No.
 void question_message(std::string_view text);
 
+// Appends the line (without its trailing blanks) to the information window, opening the window
+// first when it is not open.
+void write_scroll_text(std::string_view text);
+// Closes the information window if it is open.
+void close_scroll_window();

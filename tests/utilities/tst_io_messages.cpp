@@ -1,10 +1,17 @@
-// Message boxes through the kit's test hook, and their echo lines in a text output file.
+// Message boxes through the kit's test hook, their echo lines in a text output file, and the
+// information window on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <cmath>
 #include <string>
 
 #include "kit/message_box.h"
 #include "kit/test_hook.h"
+#include "kit/text_window.h"
+#include "kit/windows.h"
 #include "support/test_files.h"
 #include "utilities/io_messages.h"
 #include "utilities/units.h"
@@ -105,6 +112,66 @@ TEST_F(IoMessages, EchoesFollowEachOtherInOrder) {
   warning_message("first", echo_unit);
   error_message("second", echo_unit);
   EXPECT_EQ(echoed(), " ****\n **** WARNING: first\n ****\n ****\n **** ERROR: second\n ****\n \n");
+}
+
+// ---- the information window ---------------------------------------------------------------
+
+class InfoWindow : public ::testing::Test {
+ protected:
+  void TearDown() override { close_scroll_window(); }
+};
+
+TEST_F(InfoWindow, CloseWithoutWindowOnlyClearsTheFlag) {
+  close_scroll_window();
+  EXPECT_FALSE(scroll_window_open);
+}
+
+TEST_F(InfoWindow, LinesGoIntoOneWindowWithoutTrailingBlanks) {
+  write_scroll_text("first line   ");
+  ASSERT_TRUE(scroll_window_open);
+  const int handle = scroll_window_handle;
+  write_scroll_text("second");
+  EXPECT_EQ(scroll_window_handle, handle);
+  EXPECT_EQ(kit::child_window_buffer(handle), "first line\r\nsecond\r\n");
+  EXPECT_EQ(kit::selected_window(), 0);
+
+  QWidget* window = kit::child_window_widget(handle);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), "Info Window");
+  EXPECT_EQ(window->height(),
+            static_cast<int>(std::lround(kit::winfoscreen(kit::screen_height) / 2.0)));
+  auto* view = window->findChild<QPlainTextEdit*>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->toPlainText(), "first line\nsecond\n");
+}
+
+TEST_F(InfoWindow, AfterCloseTheNextLineOpensAFreshWindow) {
+  write_scroll_text("old");
+  const int handle = scroll_window_handle;
+  close_scroll_window();
+  EXPECT_FALSE(scroll_window_open);
+  EXPECT_EQ(scroll_window_handle, handle);  // keeps its last value
+  QApplication::processEvents();
+  EXPECT_EQ(kit::child_window_widget(handle), nullptr);
+  write_scroll_text("new");
+  EXPECT_TRUE(scroll_window_open);
+  EXPECT_EQ(kit::child_window_buffer(scroll_window_handle), "new\r\n");
+}
+
+TEST_F(InfoWindow, BlankLineIsAnEmptyLine) {
+  write_scroll_text("    ");
+  write_scroll_text("");
+  EXPECT_EQ(kit::child_window_buffer(scroll_window_handle), "\r\n\r\n");
+}
+
+// A window the user closed would swallow every later line: the next line opens a fresh one.
+TEST_F(InfoWindow, WindowClosedByTheUserIsOpenedAgain) {
+  write_scroll_text("before");
+  kit::child_window_widget(scroll_window_handle)->close();
+  QApplication::processEvents();
+  write_scroll_text("after");
+  EXPECT_EQ(kit::child_window_buffer(scroll_window_handle), "after\r\n");
+  EXPECT_NE(kit::child_window_widget(scroll_window_handle), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+#include "kit/text_window.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QString>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "kit/windows.h"
+
+namespace kit {
+namespace {
+
+QString display_text(const std::string& text) {
+  // The buffer keeps CR LF line ends as the program wrote them; the view shows line breaks.
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) shown += text[i];
+  return QString::fromLocal8Bit(shown.data(), static_cast<qsizetype>(shown.size()));
+}
+
+std::string without_trailing_blanks(const std::string& text) {
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
+class ChildWindow : public QWidget {
+ public:
+  explicit ChildWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+  }
+
+  void open_editor(std::string text, const EditorOptions& options) {
+    if (!editor_) {
+      editor_ = new QPlainTextEdit(this);
+      editor_->setReadOnly(true);
+      editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+      editor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+      layout_->addWidget(editor_);
+    }
+    options_ = options;
+    buffer_ = std::move(text);
+    editor_->setPlainText(display_text(buffer_));
+  }
+
+  bool has_editor() const { return editor_ != nullptr; }
+  const std::string& buffer() const { return buffer_; }
+
+  void insert(const std::string& text, int position) {
+    if (!editor_) return;
+    const std::size_t at = std::clamp<long>(static_cast<long>(position) - 1, 0,
+                                            static_cast<long>(buffer_.size()));
+    const bool at_end = at == buffer_.size();
+    buffer_.insert(at, text);
+    if (at_end && (at == 0 || buffer_[at - 1] != '\r')) {
+      // Appending: add to the view without redrawing all of it, and follow the new end.
+      QTextCursor cursor(editor_->document());
+      cursor.movePosition(QTextCursor::End);
+      cursor.insertText(display_text(text));
+      editor_->verticalScrollBar()->setValue(editor_->verticalScrollBar()->maximum());
+    } else {
+      editor_->setPlainText(display_text(buffer_));
+    }
+  }
+
+ private:
+  QVBoxLayout* layout_ = nullptr;
+  QPlainTextEdit* editor_ = nullptr;
+  EditorOptions options_;
+  std::string buffer_;
+};
+
+std::map<int, QPointer<ChildWindow>>& child_windows() {
+  static std::map<int, QPointer<ChildWindow>> windows;
+  return windows;
+}
+
+int last_opened_child = 0;
+
+ChildWindow* find_child(int handle) {
+  auto& windows = child_windows();
+  auto found = windows.find(handle);
+  if (found == windows.end()) return nullptr;
+  if (found->second.isNull()) {  // closed by the user
+    windows.erase(found);
+    return nullptr;
+  }
+  return found->second.data();
+}
+
+}  // namespace
+
+int winfoscreen(int item) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return 0;
+  const QRect area = screen->geometry();
+  if (item == screen_width) return area.width();
+  if (item == screen_height) return area.height();
+  return 0;
+}
+
+void windowopenchild2(int& handle, const ChildWindowOptions& options) {
+  handle = -1;
+  if (!QGuiApplication::instance()) return;
+  int free_handle = 1;
+  while (find_child(free_handle)) ++free_handle;
+
+  auto* window = new ChildWindow(main_window_widget());
+  window->setWindowTitle(QString::fromLocal8Bit(without_trailing_blanks(options.title)));
+  const int width = options.width > 0 ? options.width : std::max(winfoscreen(screen_width) / 2, 200);
+  const int height = options.height > 0 ? options.height : std::max(winfoscreen(screen_height) / 2, 100);
+  window->resize(width, height);
+  if (options.x >= 0 && options.y >= 0) window->move(options.x, options.y);
+  window->show();
+
+  child_windows()[free_handle] = window;
+  last_opened_child = free_handle;
+  handle = free_handle;
+}
+
+void windowclosechild(int handle) {
+  ChildWindow* window = find_child(handle);
+  if (!window) return;
+  child_windows().erase(handle);
+  window->close();  // deletes itself
+}
+
+void weditfile(const std::string& filename, const EditorOptions& options) {
+  ChildWindow* window = find_child(last_opened_child);
+  if (!window) return;
+  std::string text;
+  if (!without_trailing_blanks(filename).empty()) {
+    std::ifstream file(without_trailing_blanks(filename), std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  window->open_editor(std::move(text), options);
+}
+
+int winfoeditor(int handle, int item) {
+  const ChildWindow* window = find_child(handle);
+  if (!window || !window->has_editor()) return -1;
+  if (item == editor_characters) return static_cast<int>(window->buffer().size());
+  return 0;
+}
+
+void weditputtextpart(const std::string& text, int position) {
+  if (ChildWindow* window = find_child(selected_window())) window->insert(text, position);
+}
+
+QWidget* child_window_widget(int handle) { return find_child(handle); }
+
+std::string child_window_buffer(int handle) {
+  const ChildWindow* window = find_child(handle);
+  return window ? window->buffer() : std::string();
+}
+
+}  // namespace kit
