@@ -12,3 +12,9 @@ int main(int argc, char** argv) {
   return RUN_ALL_TESTS();
 }
 
+
+// Fontconfig keeps its font caches for the life of the process and never frees them; that is
+// by design there, not a leak of ours, so LeakSanitizer is told to pass over it.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
