@@ -14,6 +14,7 @@
 #include <iterator>
 #include <map>
 
+#include "kit/text.h"
 #include "kit/windows.h"
 
 namespace kit {
@@ -25,12 +26,7 @@ QString display_text(const std::string& text) {
   shown.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i)
     if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) shown += text[i];
-  return QString::fromLocal8Bit(shown.data(), static_cast<qsizetype>(shown.size()));
-}
-
-std::string without_trailing_blanks(const std::string& text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+  return to_qt(shown);
 }
 
 class ChildWindow : public QWidget {
@@ -117,7 +113,7 @@ void windowopenchild2(int& handle, const ChildWindowOptions& options) {
   while (find_child(free_handle)) ++free_handle;
 
   auto* window = new ChildWindow(main_window_widget());
-  window->setWindowTitle(QString::fromLocal8Bit(without_trailing_blanks(options.title)));
+  window->setWindowTitle(to_qt(trimmed(options.title)));
   const int width = options.width > 0 ? options.width : std::max(winfoscreen(screen_width) / 2, 200);
   const int height = options.height > 0 ? options.height : std::max(winfoscreen(screen_height) / 2, 100);
   window->resize(width, height);
@@ -140,8 +136,8 @@ void weditfile(const std::string& filename, const EditorOptions& options) {
   ChildWindow* window = find_child(last_opened_child);
   if (!window) return;
   std::string text;
-  if (!without_trailing_blanks(filename).empty()) {
-    std::ifstream file(without_trailing_blanks(filename), std::ios::binary);
+  if (const std::string name = trimmed(filename); !name.empty()) {
+    std::ifstream file(name, std::ios::binary);
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   }
   window->open_editor(std::move(text), options);
