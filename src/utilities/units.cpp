@@ -7,10 +7,24 @@
 #include <memory>
 #include <system_error>
 
+TextInput TextInput::text_variable(std::string_view text) {
+  TextInput input{std::string(text)};
+  input.one_line_ = true;
+  // An empty variable is still a line of its own (of no characters), not an empty file.
+  if (input.text_.empty()) input.text_.push_back(' ');
+  return input;
+}
+
 bool TextInput::read_line(std::string_view& line) {
   if (pos_ >= text_.size()) return false;
   const char* begin = text_.data() + pos_;
   const std::size_t left = text_.size() - pos_;
+  if (one_line_) {
+    line = std::string_view(begin, left);
+    pos_ = text_.size();
+    ++lines_read_;
+    return true;
+  }
   const void* lf = std::memchr(begin, '\n', left);
   std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : left;
   pos_ += lf ? length + 1 : length;
@@ -18,6 +32,31 @@ bool TextInput::read_line(std::string_view& line) {
   line = std::string_view(begin, length);
   ++lines_read_;
   return true;
+}
+
+bool TextInput::backspace() {
+  if (pos_ == 0) return false;
+  // The line last read ends just before pos_: at its LF, or at the end of the text.
+  std::size_t end = pos_;
+  if (!one_line_ && text_[end - 1] == '\n') --end;
+  const std::size_t lf = one_line_ || end == 0 ? std::string::npos : text_.rfind('\n', end - 1);
+  pos_ = lf == std::string::npos ? 0 : lf + 1;
+  if (lines_read_ > 0) --lines_read_;
+  return true;
+}
+
+long long TextInput::lines_left() const {
+  if (at_end()) return 0;
+  if (one_line_) return 1;
+  const char* begin = text_.data() + pos_;
+  const char* end = text_.data() + text_.size();
+  long long lines = 0;
+  while (const void* lf = std::memchr(begin, '\n', static_cast<std::size_t>(end - begin))) {
+    ++lines;
+    begin = static_cast<const char*>(lf) + 1;
+  }
+  if (text_.back() != '\n') ++lines;  // a last line without a line end is a line
+  return lines;
 }
 
 bool TextOutput::open(const std::string& path, bool append) {
@@ -52,7 +91,13 @@ bool read_whole_file(const std::string& path, std::string& text) {
   text.clear();
   char chunk[1 << 16];
   std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+    if (text.size() + got > max_input_bytes) {
+      std::fclose(file);
+      return false;
+    }
+    text.append(chunk, got);
+  }
   const bool ok = !std::ferror(file);
   std::fclose(file);
   return ok;

@@ -15,14 +15,21 @@
 
 // The text of an input file (or of a text variable read as a file) and the position of its
 // next line.
+// The readers get one of these from the caller (reader_registry.h).
 class TextInput {
  public:
   TextInput() = default;
   explicit TextInput(std::string text) : text_(std::move(text)) {}
+  // A text variable read as a file: one line, the whole text (line feeds included); a read
+  // that needs a second line meets the end of the file.
+  static TextInput text_variable(std::string_view text);
 
   // The next line without its line end (LF or CR LF); a last line without a line end is a
   // line. False at the end of the text, and on every later call until a rewind.
   bool read_line(std::string_view& line);
+  // Steps back over the line last read, so that the next read gives it again; false at the
+  // start of the text.
+  bool backspace();
   // Back to the first line.
   void rewind() { pos_ = 0; lines_read_ = 0; }
   bool at_end() const { return pos_ >= text_.size(); }
@@ -30,11 +37,23 @@ class TextInput {
   long lines_read() const { return lines_read_; }
   const std::string& text() const { return text_; }
 
+  // Bytes of the whole text, bytes before the next line, bytes from it to the end, and the
+  // lines from it to the end: what a count read from a header can be checked against.
+  std::size_t size() const { return text_.size(); }
+  std::size_t position() const { return pos_; }
+  std::size_t bytes_left() const { return text_.size() - pos_; }
+  long long lines_left() const;
+
  private:
   std::string text_;
   std::size_t pos_ = 0;
   long lines_read_ = 0;
+  bool one_line_ = false;  // a text variable: its line feeds are characters, not line ends
 };
+
+// Files beyond this are refused at open: no data file comes near it, and holding one in
+// memory would starve the machine.
+inline constexpr std::size_t max_input_bytes = std::size_t{1} << 30;
 
 // A text output file: each line written is followed by LF.
 class TextOutput {
@@ -53,7 +72,7 @@ inline constexpr int max_logical_unit = 499;
 
 // Connects the file to the unit for reading: the whole file is read now. A unit that was
 // connected is closed first. False (and the unit left unconnected) when the unit number is not
-// positive or the file does not exist or cannot be read.
+// positive or the file does not exist, cannot be read or is larger than max_input_bytes.
 bool open_input_unit(int unit, const std::string& path);
 // Connects a text variable to the unit as a file of its own (tests and tools use it in place of
 // a file on disk).
