@@ -1,0 +1,117 @@
+#pragma once
+// The targets of one read, in the order the read names them: single values, runs of array
+// elements, and runs of points taken across several rows at once, as a data line of pairs
+// (cells, counts) fills two rows point by point.
+//
+//   ReadList() << npts << monitor << title           // I5,1X,F5.0,1X,A72
+//   ReadList().interleaved(npts, {cells, counts})    // 10(F2.0,F6.0)
+//
+// A text target is a std::string whose current size is its length (a 150-character line
+// buffer takes 150 columns under A). The list only points at the targets: they must outlive it.
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// What a read gives back: how it ended and how many targets it filled before that.
+enum class ReadStatus { ok, end_of_file, bad_value };
+
+struct ReadResult {
+  ReadStatus status = ReadStatus::ok;
+  long long filled = 0;
+  bool ok() const { return status == ReadStatus::ok; }
+  explicit operator bool() const { return ok(); }
+};
+
+class ReadList {
+ public:
+  enum class Kind : unsigned char { integer, real, real_double, text };
+
+  // One run of targets: `count` points, each taking one element from each of the `width`
+  // rows in turn.
+  struct Run {
+    Kind kind;
+    int width;
+    long long count;
+    std::array<void*, 4> rows;
+  };
+
+  ReadList& operator<<(int& value) { return add(Kind::integer, &value); }
+  ReadList& operator<<(float& value) { return add(Kind::real, &value); }
+  ReadList& operator<<(double& value) { return add(Kind::real_double, &value); }
+  ReadList& operator<<(std::string& text) { return add(Kind::text, &text); }
+
+  // count consecutive elements from first.
+  ReadList& values(float* first, long long count) { return run(Kind::real, count, {first}); }
+  ReadList& values(int* first, long long count) { return run(Kind::integer, count, {first}); }
+  // (rows[0][i], rows[1][i], ...) for i from 0 to count - 1; at most four rows.
+  ReadList& interleaved(long long count, std::initializer_list<float*> rows) {
+    std::array<void*, 4> bases{};
+    int width = 0;
+    for (float* row : rows) {
+      if (width == 4) break;
+      bases[static_cast<std::size_t>(width++)] = row;
+    }
+    if (width > 0 && count > 0) runs_.push_back({Kind::real, width, count, bases});
+    return *this;
+  }
+
+  const std::vector<Run>& runs() const { return runs_; }
+  long long size() const {
+    long long total = 0;
+    for (const Run& r : runs_) total += r.count * r.width;
+    return total;
+  }
+  bool empty() const { return runs_.empty(); }
+
+ private:
+  ReadList& add(Kind kind, void* target) { return run(kind, 1, {target}); }
+  ReadList& run(Kind kind, long long count, std::initializer_list<void*> rows) {
+    if (count <= 0) return *this;
+    std::array<void*, 4> bases{};
+    bases[0] = *rows.begin();
+    runs_.push_back({kind, 1, count, bases});
+    return *this;
+  }
+
+  std::vector<Run> runs_;
+};
+
+// Walks the targets of a list one by one.
+class TargetCursor {
+ public:
+  explicit TargetCursor(const ReadList& list) : runs_(list.runs()) {}
+
+  bool done() const { return run_ >= runs_.size(); }
+  ReadList::Kind kind() const { return runs_[run_].kind; }
+  void* target() const {
+    const ReadList::Run& r = runs_[run_];
+    char* base = static_cast<char*>(r.rows[static_cast<std::size_t>(member_)]);
+    return base + static_cast<std::ptrdiff_t>(point_) * element_size(r.kind);
+  }
+  void advance() {
+    const ReadList::Run& r = runs_[run_];
+    if (++member_ < r.width) return;
+    member_ = 0;
+    if (++point_ < r.count) return;
+    point_ = 0;
+    ++run_;
+  }
+
+ private:
+  static std::ptrdiff_t element_size(ReadList::Kind kind) {
+    switch (kind) {
+      case ReadList::Kind::integer: return sizeof(int);
+      case ReadList::Kind::real: return sizeof(float);
+      case ReadList::Kind::real_double: return sizeof(double);
+      case ReadList::Kind::text: return sizeof(std::string);
+    }
+    return 1;
+  }
+
+  const std::vector<ReadList::Run>& runs_;
+  std::size_t run_ = 0;
+  int member_ = 0;
+  long long point_ = 0;
+};

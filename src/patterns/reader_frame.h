@@ -1,0 +1,61 @@
+#pragma once
+// The frame every reader runs in: the record it fills, its reset, the allocation of XPf and
+// YPf in the shape of the file kind, the usual point count and x grid, the usual clamp, the
+// title and, at the end, the status and extents.
+//
+// A reader is int reader(PlotParametros&, TextInput&): status 1 failed, 0 when the record
+// holds at least one point (reader_registry.h).
+#include <string_view>
+
+#include "patterns/plot_parametros.h"
+#include "patterns/real_array.h"
+#include "utilities/units.h"
+
+// The largest point count a reader accepts: three rows of it still fit a RealArray2D.
+inline constexpr int max_points = static_cast<int>(RealArray2D::max_values / 3);
+
+// Record cur_pattern of perfil; nullptr when no slot is current (a reader then fails).
+pattern_profile* current_record(PlotParametros& state);
+
+// Title all blanks, npts and extents 0, XPf and then YPf released.
+void reset_record(pattern_profile& record);
+
+// Row layouts of XPf and YPf by kind of file.
+enum class RecordShape {
+  instrument,  // XPf (1, n), YPf (2, n): intensity and an uncertainty term
+  xy,          // XPf (1, n), YPf (2, n)
+  csv,         // XPf (1, n), YPf (1, n)
+  profile,     // XPf (3, n), YPf (3, n): observed, calculated, difference
+};
+// Allocates both arrays (zeros) for `points` points; false, with both released, when the
+// count is not 1..max_points or the memory is not to be had.
+bool allocate_record(pattern_profile& record, RecordShape shape, int points);
+
+// INT((end - start)/step + 1.5) in single precision, cut toward zero (start 10, step 0.05,
+// end 120 give 2201). 0 when the count is zero or negative, the step 0, a value not finite or
+// the count beyond max_points: the read then fails.
+int point_count(float start, float step, float end);
+
+// Whether the rest of the input can back `count` values before anything is allocated for
+// them. Fixed-column data give at most values_per_line values a line (a short line pads with
+// blanks, so even an empty line gives them); a free-format list needs at least two bytes a
+// value (a digit and a separator). Counts up to min_checked_count always pass, so a file that
+// merely ends early still gets its record allocated and fails in the data read as usual.
+inline constexpr long long min_checked_count = 65536;
+bool count_backed_by_lines(const TextInput& input, long long count, long long values_per_line);
+bool count_backed_by_list(const TextInput& input, long long count);
+
+// XPf(1, i) = start + (i - 1) step for i = 1..npts, each point from its index in single
+// precision (never by adding the step up).
+void fill_x_grid(pattern_profile& record, float start, float step);
+
+// The usual clamp: a value not greater than 1.0E-5 becomes 1.0.
+inline float clamp_small(float value) { return value <= 1.0e-5f ? 1.0f : value; }
+void clamp_row(RealArray2D& array, int row, int points);
+
+// A title that is not all blanks becomes the record's title (80 characters, cut or padded).
+void set_title(pattern_profile& record, std::string_view title);
+
+// The frame's last step: with npts at least 1, status 0 and the extents of row 1 of XPf and
+// YPf over the npts points; otherwise the status and extents stay as they are.
+void finish_record(pattern_profile& record, int& status);

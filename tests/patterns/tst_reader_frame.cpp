@@ -1,0 +1,224 @@
+// The reader frame: input, point count, reset, allocation, x grid, clamp, title, extents,
+// and the table of readers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "patterns/reader_frame.h"
+#include "patterns/reader_registry.h"
+#include "support/test_files.h"
+#include "utilities/units.h"
+
+namespace {
+
+// What the readers rely on beyond the line walk that the unit registry's tests cover.
+TEST(TextInput, LinesLeftCountsWhatAWalkWouldGive) {
+  const std::pair<const char*, long long> cases[] = {
+      {"a\nb\n", 2}, {"a\r\nb\r\n", 2}, {"a\nb", 2}, {"", 0}, {"\n", 1}, {"\n\n\n", 3},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    TextInput input(bytes);
+    EXPECT_EQ(input.lines_left(), expected) << bytes;
+    std::string_view line;
+    long long walked = 0;
+    while (input.read_line(line)) ++walked;
+    EXPECT_EQ(walked, expected) << bytes;
+    EXPECT_EQ(input.lines_left(), 0);
+  }
+}
+
+TEST(TextInput, BackspaceStepsBackOneLine) {
+  TextInput input("one\r\ntwo\nthree");
+  std::string_view line;
+  EXPECT_FALSE(input.backspace());
+  ASSERT_TRUE(input.read_line(line));
+  ASSERT_TRUE(input.read_line(line));
+  EXPECT_EQ(line, "two");
+  ASSERT_TRUE(input.backspace());
+  ASSERT_TRUE(input.read_line(line));
+  EXPECT_EQ(line, "two");
+  ASSERT_TRUE(input.read_line(line));
+  ASSERT_TRUE(input.backspace());
+  ASSERT_TRUE(input.backspace());
+  ASSERT_TRUE(input.read_line(line));
+  EXPECT_EQ(line, "two");
+}
+
+TEST(TextInput, SizeAndPositionOfAFileOnAUnit) {
+  TempDir dir;
+  const std::string path = dir.write("data.dat", "10 0.05 120\r\n1 2 3\r\n");
+  ASSERT_TRUE(open_input_unit(1, path));
+  TextInput& input = *unit_input(1);
+  EXPECT_EQ(input.size(), 20u);
+  std::string_view line;
+  ASSERT_TRUE(input.read_line(line));
+  EXPECT_EQ(line, "10 0.05 120");
+  EXPECT_EQ(input.position(), 13u);
+  EXPECT_EQ(input.bytes_left(), 7u);
+  EXPECT_EQ(input.lines_left(), 1);
+  close_unit(1);
+}
+
+TEST(TextInput, ATextVariableIsOneLine) {
+  TextInput input = TextInput::text_variable("a\nb");
+  EXPECT_EQ(input.lines_left(), 1);
+  std::string_view line;
+  ASSERT_TRUE(input.read_line(line));
+  EXPECT_EQ(line, "a\nb");
+  EXPECT_FALSE(input.read_line(line));
+  input.rewind();
+  ASSERT_TRUE(input.read_line(line));
+  ASSERT_TRUE(input.backspace());
+  ASSERT_TRUE(input.read_line(line));
+  EXPECT_EQ(line, "a\nb");
+  // An empty variable is one line of no characters (read as blanks), not an empty file.
+  TextInput empty = TextInput::text_variable("");
+  EXPECT_TRUE(empty.read_line(line));
+}
+
+TEST(ReaderFrame, PointCount) {
+  struct Case {
+    float start, step, end;
+    int expected;
+  };
+  const Case cases[] = {
+      {10.0f, 0.05f, 120.0f, 2201},
+      {10.0f, -0.05f, 120.0f, 0},  // negative count
+      {10.0f, 0.0f, 120.0f, 0},    // step 0
+      {10.0f, 0.0f, 10.0f, 0},     // 0/0
+      {10.0f, 0.05f, 10.0f, 1},    // start and end equal: one point
+      {10.0f, 1.0f, 29.0f, 20},
+      {10.0f, 1.0f, 30.0f, 21},
+      {0.0f, 1e-30f, 1.0f, 0},     // absurd: beyond max_points
+      {0.0f, 1.0f, INFINITY, 0},
+      {NAN, 1.0f, 10.0f, 0},
+      {10.0f, 0.05f, 10.02f, 1},   // 0.4 + 1.5 cut toward zero
+      {10.0f, 0.05f, 9.96f, 0},    // -0.8 + 1.5 = 0.7
+      {10.0f, 0.05f, 9.9f, 0},     // -2 + 1.5 = -0.5
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(point_count(c.start, c.step, c.end), c.expected) << c.start << " " << c.step << " " << c.end;
+}
+
+TEST(ReaderFrame, CountsTheRestOfTheInputCannotBackFail) {
+  std::string lines;
+  for (int k = 0; k < 10000; ++k) lines += "1 2 3 4 5 6 7 8 9 10\n";
+  TextInput input(lines);
+  EXPECT_TRUE(count_backed_by_lines(input, 100000, 10));
+  EXPECT_FALSE(count_backed_by_lines(input, 100001, 10));
+  EXPECT_TRUE(count_backed_by_list(input, 100000));
+  EXPECT_FALSE(count_backed_by_list(input, 200000));
+  // Small counts always pass: a file that ends early fails in its data read as usual.
+  TextInput empty("");
+  EXPECT_TRUE(count_backed_by_lines(empty, 2201, 10));
+  EXPECT_TRUE(count_backed_by_list(empty, min_checked_count));
+  EXPECT_FALSE(count_backed_by_list(empty, 50000000));
+}
+
+TEST(ReaderFrame, ResetAndAllocationInTheShapesOfTheTable) {
+  PlotParametros state;
+  EXPECT_EQ(current_record(state), nullptr);  // no slot current
+  state.cur_pattern = 2;
+  pattern_profile* record = current_record(state);
+  ASSERT_EQ(record, &state.perfil[2]);
+  record->title = "old";
+  record->npts = 5;
+  record->xmax = 3.0f;
+  ASSERT_TRUE(record->XPf.allocate(1, 5));
+  reset_record(*record);
+  EXPECT_EQ(record->title, std::string(80, ' '));
+  EXPECT_EQ(record->npts, 0);
+  EXPECT_EQ(record->xmax, 0.0f);
+  EXPECT_FALSE(record->XPf.allocated());
+
+  const struct {
+    RecordShape shape;
+    int x_rows, y_rows;
+  } shapes[] = {{RecordShape::instrument, 1, 2}, {RecordShape::xy, 1, 2}, {RecordShape::csv, 1, 1},
+                {RecordShape::profile, 3, 3}};
+  for (const auto& s : shapes) {
+    ASSERT_TRUE(allocate_record(*record, s.shape, 7));
+    EXPECT_EQ(record->XPf.rows(), s.x_rows);
+    EXPECT_EQ(record->YPf.rows(), s.y_rows);
+    EXPECT_EQ(record->YPf.points(), 7);
+  }
+  EXPECT_FALSE(allocate_record(*record, RecordShape::profile, 0));
+  EXPECT_FALSE(allocate_record(*record, RecordShape::profile, max_points + 1));
+  EXPECT_FALSE(record->XPf.allocated());
+  EXPECT_FALSE(record->YPf.allocated());
+}
+
+TEST(ReaderFrame, XGridFromTheIndexInSinglePrecision) {
+  pattern_profile record;
+  record.npts = 2201;
+  ASSERT_TRUE(allocate_record(record, RecordShape::instrument, record.npts));
+  fill_x_grid(record, 10.0f, 0.05f);
+  EXPECT_EQ(record.XPf(1, 1), 10.0f);
+  // Each point from its index: the same float expression, not a running sum.
+  for (int i : {2, 1000, 2201}) EXPECT_EQ(record.XPf(1, i), 10.0f + static_cast<float>(i - 1) * 0.05f);
+  float running = 10.0f;
+  for (int i = 2; i <= 2201; ++i) running += 0.05f;
+  EXPECT_NE(record.XPf(1, 2201), running);
+}
+
+TEST(ReaderFrame, ClampTitleAndExtents) {
+  EXPECT_EQ(clamp_small(1.0e-5f), 1.0f);
+  EXPECT_EQ(clamp_small(0.0f), 1.0f);
+  EXPECT_EQ(clamp_small(-4.0f), 1.0f);
+  EXPECT_EQ(clamp_small(1.1e-5f), 1.1e-5f);
+
+  pattern_profile record;
+  set_title(record, "    ");
+  EXPECT_EQ(record.title, std::string(80, ' '));
+  set_title(record, std::string(100, 'x'));
+  EXPECT_EQ(record.title, std::string(80, 'x'));
+  set_title(record, "Si");
+  EXPECT_EQ(record.title, "Si" + std::string(78, ' '));
+
+  int status = 1;
+  finish_record(record, status);  // no points: status stays 1, extents 0
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(record.xmin, 0.0f);
+
+  record.npts = 3;
+  ASSERT_TRUE(allocate_record(record, RecordShape::instrument, 3));
+  fill_x_grid(record, 5.0f, -1.0f);
+  record.YPf(1, 1) = 7.0f;
+  record.YPf(1, 2) = 0.0f;
+  record.YPf(1, 3) = 2.0f;
+  record.YPf(2, 2) = 99.0f;  // extents look at row 1 only
+  clamp_row(record.YPf, 1, 3);
+  finish_record(record, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(record.xmin, 3.0f);
+  EXPECT_EQ(record.xmax, 5.0f);
+  EXPECT_EQ(record.ymin, 1.0f);
+  EXPECT_EQ(record.ymax, 7.0f);
+}
+
+TEST(ReaderRegistry, RowsAndExtensions) {
+  ASSERT_NE(data_format_row(1), nullptr);
+  EXPECT_STREQ(data_format_row(1)->item, "Free format");
+  EXPECT_STREQ(data_format_row(10)->item, "DMC ( Paul Scherrer Institut)");
+  EXPECT_STREQ(data_format_row(15)->item, "X'Celerator Philips (CSV format)");
+  EXPECT_EQ(data_format_row(0), nullptr);
+  EXPECT_EQ(data_format_row(16), nullptr);
+  EXPECT_STREQ(profile_format_row(1)->item, "Quendrik");
+  EXPECT_EQ(profile_format_row(2)->read, nullptr);  // Jana2000 reads nothing
+  EXPECT_EQ(profile_format_row(5), nullptr);
+
+  EXPECT_EQ(route_for_extension("prf"), ExtensionRoute::profile);
+  EXPECT_EQ(route_for_extension("prn"), ExtensionRoute::profile);
+  EXPECT_EQ(route_for_extension("xy "), ExtensionRoute::xy);
+  EXPECT_EQ(route_for_extension("DAT"), ExtensionRoute::data_format_dialog);
+  EXPECT_EQ(route_for_extension("csv"), ExtensionRoute::csv);
+  EXPECT_EQ(route_for_extension("txt"), ExtensionRoute::unknown);
+  EXPECT_EQ(route_for_extension(""), ExtensionRoute::unknown);
+  EXPECT_EQ(unit_for_route(ExtensionRoute::profile), 2);
+  EXPECT_EQ(unit_for_route(ExtensionRoute::xy), 1);
+  EXPECT_EQ(reader_for_route(ExtensionRoute::data_format_dialog), nullptr);
+}
+
+}  // namespace
