@@ -6,7 +6,9 @@
 // Parses every blank-separated word of line as a number by the program's own grammar: digits,
 // points, a leading minus, and an exponent after E (or e) with an optional sign; no plus sign in
 // front, no D exponent, no tab. values(i) is the number in single precision, integers(i) its
-// signed integer part (fraction and exponent ignored: 1.5E3 gives 1500.0 and 1).
+// signed integer part (fraction and exponent ignored: 1.5E3 gives 1500.0 and 1). An integer
+// part beyond 32 bits stops at the largest integer; a value beyond single precision is not a
+// number here (no infinity reaches a pattern), one below it reads as 0.
 // count tells how many numbers the line holds; each is stored only where the arrays reach, so
 // a caller that expects 3 numbers sees 4 or more on a longer line. A word that is not a number
 // stops the parse with count the numbers before it and the error state set.
