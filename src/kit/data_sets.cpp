@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace kit::detail {
@@ -17,7 +18,7 @@ struct Run {
   int column;
   double first_x, first_y, last_x, last_y;
   double low_y, high_y;
-  bool low_first;
+  std::size_t low_at, high_at;  // point indices of the extremes, so their order is known
 };
 
 constexpr int left_outside = INT_MIN;
@@ -80,11 +81,11 @@ struct MarkerAt {
 
 // One pass over the points: the line's runs (when runs is given) and the positions of the
 // markers still to draw (when seen is given), so every point is mapped once.
-std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::size_t n,
-                   float v_add, double column_width, std::vector<Run>* runs_out,
-                   CellSet* seen, std::vector<MarkerAt>& markers) {
-  std::vector<Run> unused;
-  std::vector<Run>& runs = runs_out ? *runs_out : unused;
+// One pass over the points begin..end: the line's runs (when want_runs) and the positions of
+// the markers still to draw (when seen is given), so every point is mapped once.
+std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::size_t begin,
+                   std::size_t end, float v_add, double column_width, bool want_runs,
+                   std::vector<Run>& runs, CellSet* seen, std::vector<MarkerAt>& markers) {
   runs.clear();
   markers.clear();
   std::size_t in_view = 0;
@@ -94,35 +95,98 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
   // The run being built lives in locals; it goes into the list when the column changes.
   Run r{};
   bool open = false;
-  std::size_t low_at = 0, high_at = 0;
-  auto close = [&] {
-    r.low_first = low_at <= high_at;
-    runs.push_back(r);
-  };
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = begin; i < end; ++i) {
     const double x = ax + bx * u[i];
     const double y = ay + by * (v[i] + v_add);
     if (!std::isfinite(x) || !std::isfinite(y)) continue;
     if (seen && inside(m, x, y) && seen->first_visit(x, y)) markers.push_back({x, y});
-    if (!runs_out) continue;
+    if (!want_runs) continue;
     const bool left = x < clip_left, right = x >= clip_right;
     const int column = left ? left_outside : right ? right_outside : fast_floor(x * inverse_width);
     in_view += !(left || right);
     if (open && r.column == column) {
       r.last_x = x;
       r.last_y = y;
-      low_at = y < r.low_y ? i : low_at;
-      high_at = y > r.high_y ? i : high_at;
+      r.low_at = y < r.low_y ? i : r.low_at;
+      r.high_at = y > r.high_y ? i : r.high_at;
       r.low_y = std::min(r.low_y, y);
       r.high_y = std::max(r.high_y, y);
     } else {
-      if (open) close();
-      r = Run{column, x, y, x, y, y, y, true};
-      low_at = high_at = i;
+      if (open) runs.push_back(r);
+      r = Run{column, x, y, x, y, y, y, i, i};
       open = true;
     }
   }
-  if (open) close();
+  if (open) runs.push_back(r);
+  return in_view;
+}
+
+// Appends the runs of the next stretch of points; a run that goes on across the seam joins
+// the one before it.
+void append_runs(std::vector<Run>& runs, const std::vector<Run>& more) {
+  auto next = more.begin();
+  if (!runs.empty() && next != more.end() && runs.back().column == next->column) {
+    Run& r = runs.back();
+    if (next->low_y < r.low_y) {
+      r.low_y = next->low_y;
+      r.low_at = next->low_at;
+    }
+    if (next->high_y > r.high_y) {
+      r.high_y = next->high_y;
+      r.high_at = next->high_at;
+    }
+    r.last_x = next->last_x;
+    r.last_y = next->last_y;
+    ++next;
+  }
+  runs.insert(runs.end(), next, more.end());
+}
+
+// A large set is mapped in stretches on several threads; each keeps its own runs and markers,
+// joined in order afterwards, so the picture is the one a single pass draws.
+struct Pass {
+  std::vector<Run> runs;
+  std::vector<MarkerAt> markers;
+  std::size_t in_view = 0;
+};
+
+std::size_t reduce_all(const SetMapping& m, const float* u, const float* v, std::size_t n,
+                       float v_add, double column_width, bool want_runs, double marker_cell,
+                       std::vector<Run>& runs, std::vector<MarkerAt>& markers) {
+  // Threads pay off only for the biggest sets; ten patterns of 100,000 points stay on one.
+  constexpr std::size_t stretch = 250000;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t parts = std::min<std::size_t>({4, cores, std::max<std::size_t>(1, n / stretch)});
+  if (parts <= 1) {
+    std::optional<CellSet> seen;
+    if (marker_cell > 0.0) seen.emplace(m, marker_cell);
+    return reduce(m, u, v, 0, n, v_add, column_width, want_runs, runs, seen ? &*seen : nullptr,
+                  markers);
+  }
+  std::vector<Pass> passes(parts);
+  auto work = [&](std::size_t k) {
+    std::optional<CellSet> seen;
+    if (marker_cell > 0.0) seen.emplace(m, marker_cell);
+    passes[k].in_view = reduce(m, u, v, n * k / parts, n * (k + 1) / parts, v_add, column_width,
+                               want_runs, passes[k].runs, seen ? &*seen : nullptr, passes[k].markers);
+  };
+  std::vector<std::thread> threads;
+  for (std::size_t k = 1; k < parts; ++k) threads.emplace_back(work, k);
+  work(0);
+  for (std::thread& t : threads) t.join();
+
+  runs.clear();
+  markers.clear();
+  std::size_t in_view = 0;
+  std::optional<CellSet> seen;
+  if (marker_cell > 0.0) seen.emplace(m, marker_cell);
+  for (Pass& pass : passes) {
+    in_view += pass.in_view;
+    append_runs(runs, pass.runs);
+    // Each stretch drew its markers once; across stretches a place may come twice.
+    for (const MarkerAt& at : pass.markers)
+      if (seen->first_visit(at.x, at.y)) markers.push_back(at);
+  }
   return in_view;
 }
 
@@ -262,7 +326,7 @@ void path_line(cairo_t* cr, const std::vector<Run>& runs) {
   for (const Run& r : runs) {
     to(r.first_x, r.first_y);
     if (r.column != left_outside && r.column != right_outside) {
-      if (r.low_first) {
+      if (r.low_at <= r.high_at) {
         to(r.first_x, r.low_y);
         to(r.last_x, r.high_y);
       } else {
@@ -321,10 +385,10 @@ void draw_set(const DrawTarget& target, const SetMapping& mapping, const float* 
   thread_local std::vector<Run> runs;
   thread_local std::vector<MarkerAt> markers;
   const double column_width = target.raster ? 1.0 : paper_column;
-  std::optional<CellSet> seen;
-  if (look.markers) seen.emplace(mapping, target.raster ? 1.0 : paper_marker_cell(look.marker_arm));
-  const std::size_t in_view = reduce(mapping, u, v, n, v_add, column_width, look.line ? &runs : nullptr,
-                                     seen ? &*seen : nullptr, markers);
+  const double marker_cell =
+      look.markers ? (target.raster ? 1.0 : paper_marker_cell(look.marker_arm)) : 0.0;
+  const std::size_t in_view = reduce_all(mapping, u, v, n, v_add, column_width, look.line,
+                                         marker_cell, runs, markers);
 
   if (look.line) {
     const double width = mapping.clip_right - mapping.clip_left;

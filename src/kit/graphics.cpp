@@ -98,10 +98,10 @@ void set_source(cairo_t* cr, rgb_colour colour) {
 
 double font_size(const DrawTarget& t, double char_width, double char_height) {
   // A character cell holds the glyph and its line spacing; an average glyph is about 0.6 of
-  // the font size wide. Below 9 device units text is no longer readable, so it stops there.
+  // the font size wide. Below 10 device units text is no longer readable, so it stops there.
   const double by_height = 0.62 * char_height * t.height;
   const double by_width = char_width * t.width / 0.6;
-  return std::max(9.0, std::min(by_height, by_width));
+  return std::max(10.0, std::min(by_height, by_width));
 }
 
 void pixel_to_graphics(double width, double height, int px, int py, float& gx, float& gy) {

@@ -313,7 +313,8 @@ std::vector<float> sine_y(const std::vector<float>& x) {
 }
 
 TEST_F(DataSets, ADenseLineCoversTheSameRowsAsASparseOneWithoutGaps) {
-  const auto dense_x = sine_x(200000);
+  // 600,000 points are mapped in stretches on several threads: the seams must not show.
+  const auto dense_x = sine_x(600000);
   plot(dense_x, sine_y(dense_x));
   const auto dense = rows_by_column(picture(), 41, 360, 30, 271, Rgb{255, 0, 0});
   kit::igrareaclear();
