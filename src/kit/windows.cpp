@@ -169,7 +169,8 @@ QToolBar* build_toolbar(MainWindow& window, int toolbar_id) {
     if (picture < icons.size()) action->setIcon(icons[picture]);
     ++picture;
     const std::string tip = find_string(id);
-    action->setText(tip.empty() ? QString::number(id) : to_qt(tip));
+    // No text of its own: a button without a string has no tooltip either.
+    action->setText(to_qt(tip));
     action->setToolTip(to_qt(tip));
     action->setData(id);
     bar->addAction(action);

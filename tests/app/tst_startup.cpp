@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -264,6 +266,66 @@ TEST_F(Startup, PlotModeEndingWithACloseStopsTheLoop) {
   kit::test_hook::queue_menu(IDM_SETTINGS);
   EXPECT_EQ(plot_main(state), 0);
   EXPECT_EQ(kit::main_window_widget(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct Ink {
+  int blue = 0;
+  int red = 0;
+  int other = 0;  // anything neither white nor one of the two
+};
+
+// Counts the coloured pixels of the rows between two heights in graphics units (0 bottom, 1 top).
+Ink ink_between(const QImage& picture, double low, double high) {
+  Ink ink;
+  const int top = static_cast<int>((1.0 - high) * picture.height());
+  const int bottom = static_cast<int>((1.0 - low) * picture.height());
+  for (int y = std::max(0, top); y < std::min(picture.height(), bottom); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c.red() > 235 && c.green() > 235 && c.blue() > 235) continue;
+      if (c.blue() > 150 && c.red() < 110 && c.green() < 110) ++ink.blue;
+      else if (c.red() > 150 && c.green() < 110 && c.blue() < 110) ++ink.red;
+      else ++ink.other;
+    }
+  }
+  return ink;
+}
+
+TEST_F(Startup, StartScreenHoldsTwoBlueLinesAndARedOne) {
+  QImage picture;
+  kit::test_hook::queue_step([&] { picture = kit::test_hook::window_picture(); });
+  kit::test_hook::queue_menu(IDM_EXIT);
+  ASSERT_EQ(plot_main(state), 0);
+  ASSERT_FALSE(picture.isNull());
+  ASSERT_GT(picture.height(), 200);
+
+  // Each line of text sits around its point; the bands between them stay white.
+  const Ink first = ink_between(picture, 0.56, 0.66);
+  const Ink second = ink_between(picture, 0.45, 0.55);
+  const Ink third = ink_between(picture, 0.26, 0.34);
+  EXPECT_GT(first.blue, 200);
+  EXPECT_GT(second.blue, first.blue) << "the second line is the longer one";
+  EXPECT_GT(third.red, 100);
+  EXPECT_EQ(third.blue, 0);
+  EXPECT_EQ(first.red + second.red, 0);
+  for (const auto& [low, high] : {std::pair{0.7, 1.0}, {0.0, 0.22}, {0.36, 0.43}}) {
+    const Ink empty = ink_between(picture, low, high);
+    EXPECT_EQ(empty.blue + empty.red + empty.other, 0) << low << ".." << high;
+  }
+
+  // Both blue lines are centred on x = 0.5.
+  int left = picture.width(), right = 0;
+  for (int y = static_cast<int>(0.45 * picture.height()); y < static_cast<int>(0.55 * picture.height()); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixelColor(x, y).blue() > 150 && picture.pixelColor(x, y).red() < 110) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  EXPECT_NEAR((left + right) / 2.0, picture.width() / 2.0, picture.width() * 0.03);
 }
 
 }  // namespace
