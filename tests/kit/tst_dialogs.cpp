@@ -1,0 +1,318 @@
+// Resource dialogs, the file and colour choosers.
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "kit/canvas.h"
+#include "kit/choosers.h"
+#include "kit/dialogs.h"
+#include "kit/graphics.h"
+#include "kit/message_box.h"
+#include "kit/message_queue.h"
+#include "kit/resources.h"
+#include "kit/test_hook.h"
+#include "kit/windows.h"
+#include "support/test_files.h"
+
+namespace {
+
+kit::FieldResource make(int id, kit::FieldKind kind, int x, int y, int w, int h, std::string text = "") {
+  kit::FieldResource field{};
+  field.id = id;
+  field.kind = kind;
+  field.x = x;
+  field.y = y;
+  field.width = w;
+  field.height = h;
+  field.text = std::move(text);
+  return field;
+}
+
+const kit::ResourceTables& tables() {
+  using enum kit::FieldKind;
+  static const kit::ResourceTables resources = [] {
+    kit::ResourceTables t;
+    kit::FieldResource ok = make(1, button, 150, 80, 40, 14, "OK");
+    ok.default_button = true;
+    kit::FieldResource first = make(11, radio_button, 10, 10, 40, 14, "One");
+    first.first_of_group = true;
+    kit::FieldResource second = make(12, radio_button, 10, 30, 40, 14, "Two");
+    second.initially_on = true;
+    kit::FieldResource other_group = make(13, radio_button, 60, 10, 40, 14, "Alone");
+    other_group.first_of_group = true;
+    kit::FieldResource list = make(20, drop_down_list, 60, 30, 80, 48);
+    list.items = {"first", "second", "third"};
+    t.dialogs = {
+        {7, "Test Dialog", 200, 100,
+         {make(5, group_box, 5, 5, 190, 60, "Frame"), first, second, other_group, list,
+          make(21, text_entry, 10, 50, 100, 14, "start"), make(22, integer_entry, 120, 50, 30, 14, "1"),
+          make(23, picture, 160, 10, 30, 14), ok, make(2, button, 150, 60, 40, 14, "Cancel"),
+          make(3, button, 100, 80, 40, 14, "Other")}},
+        {8, "Second", 100, 50, {ok}},
+    };
+    return t;
+  }();
+  return resources;
+}
+
+class Dialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::test_hook::enable();
+    kit::register_resources(tables());
+    kit::clear_message_queue();
+  }
+  void TearDown() override {
+    kit::unload_all_dialogs();
+    kit::test_hook::enable(false);
+  }
+  std::vector<std::pair<int, gui_message>> pending() {
+    std::vector<std::pair<int, gui_message>> taken;
+    kit::test_hook::queue_menu(-1);
+    for (;;) {
+      int type = 0;
+      gui_message message;
+      kit::wmessage(type, message);
+      if (type == kit::msg_menu_item && message.detail1 == -1) return taken;
+      taken.emplace_back(type, message);
+    }
+  }
+  template <typename Widget>
+  Widget* field(int id) {
+    return qobject_cast<Widget*>(kit::dialog_field_widget(id));
+  }
+};
+
+TEST_F(Dialogs, SemiModelessButtonsAndCloseBecomeMessages) {
+  kit::wdialogload(7);
+  kit::wdialogshow(-1, -1, 0, kit::dlg_semi_modeless);
+  ASSERT_TRUE(kit::current_dialog_widget()->isVisible());
+  field<QPushButton>(3)->click();
+  field<QPushButton>(1)->click();
+  kit::current_dialog_widget()->close();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(kit::current_dialog_widget(), &escape);
+  const auto messages = pending();
+  ASSERT_EQ(messages.size(), 4u);
+  std::vector<int> buttons;
+  for (const auto& [type, message] : messages) {
+    EXPECT_EQ(type, kit::msg_dialog_button);
+    buttons.push_back(message.detail1);
+  }
+  EXPECT_EQ(buttons, (std::vector<int>{3, 1, 2, 2}));
+  EXPECT_TRUE(kit::current_dialog_widget()->isVisible()) << "only unloading takes it away";
+  kit::wdialogunload();
+  EXPECT_EQ(kit::current_dialog_widget(), nullptr);
+}
+
+TEST_F(Dialogs, FieldUpdatesComeFromTheUserOnlyAndOnlyWhileEnabled) {
+  kit::wdialogload(7);
+  kit::wdialogshow(15, 50, 0, kit::dlg_semi_modeless);
+  field<QRadioButton>(11)->click();
+  EXPECT_TRUE(pending().empty());
+
+  kit::wmessageenable(kit::msg_field_update, 1);
+  field<QRadioButton>(12)->click();
+  kit::wdialogputradiobutton(11);                       // the program's own change
+  kit::wdialogputmenu(20, {"a", "b"}, 1);
+  kit::wdialogputinteger(22, 5);
+  field<QSpinBox>(22)->setValue(6);                      // as typed by the user
+  const auto messages = pending();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].first, kit::msg_field_update);
+  EXPECT_EQ(messages[0].second.detail2, 12);
+  EXPECT_EQ(messages[1].second.detail2, 22);
+  kit::wmessageenable(kit::msg_field_update, 0);
+}
+
+TEST_F(Dialogs, FieldValues) {
+  kit::wdialogload(7);
+  int which = -1;
+  kit::wdialoggetradiobutton(11, which);
+  EXPECT_EQ(which, 2) << "the table's initial state";
+  kit::wdialoggetradiobutton(13, which);
+  EXPECT_EQ(which, 0) << "a group of its own, none on";
+  kit::wdialogputradiobutton(11);
+  kit::wdialoggetradiobutton(12, which);
+  EXPECT_EQ(which, 1);
+
+  int selected = -1;
+  kit::wdialoggetmenu1(20, selected);
+  EXPECT_EQ(selected, 0);
+  kit::wdialogputmenu(20, {"Quendrik   ", "Other"}, 1);
+  kit::wdialoggetmenu1(20, selected);
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(field<QComboBox>(20)->itemText(0), "Quendrik");
+  kit::wdialogputoption(20, 0);
+  kit::wdialoggetmenu1(20, selected);
+  EXPECT_EQ(selected, 0);
+
+  std::string text;
+  kit::wdialoggetstring(21, text);
+  EXPECT_EQ(text, "start");
+  kit::wdialogputstring(21, "/tmp/x/run5.dat    ");
+  kit::wdialoggetstring(21, text);
+  EXPECT_EQ(text, "/tmp/x/run5.dat");
+
+  int value = 0;
+  kit::wdialoggetinteger(22, value);
+  EXPECT_EQ(value, 1);
+  kit::wdialograngeinteger(22, 1, 3);
+  kit::wdialogputinteger(22, 9);
+  kit::wdialoggetinteger(22, value);
+  EXPECT_EQ(value, 3);
+  kit::wdialograngeinteger(22, 1, 0);  // no pattern: only 1
+  kit::wdialoggetinteger(22, value);
+  EXPECT_EQ(value, 1);
+
+  // Calls on fields that are not there, or with no dialog, change nothing and do not crash.
+  kit::wdialogputstring(999, "x");
+  kit::wdialoggetmenu1(21, selected);
+  EXPECT_EQ(selected, 0);
+  kit::wdialogunload();
+  kit::wdialoggetstring(21, text);
+  EXPECT_EQ(text, "");
+  kit::wdialogunload();
+  kit::wdialogload(12345);
+  EXPECT_EQ(kit::current_dialog_widget(), nullptr);
+}
+
+TEST_F(Dialogs, PictureFieldsTakeDrawing) {
+  kit::wdialogload(7);
+  kit::wdialogshow(-1, -1, 0, kit::dlg_semi_modeless);
+  QApplication::processEvents();
+  kit::Canvas* swatch = kit::dialog_picture(23);
+  ASSERT_NE(swatch, nullptr);
+  kit::igrselect(kit::target_picture_field, 23);
+  kit::igrcolourn(255);
+  kit::igrfillpattern(kit::fill_solid);
+  kit::igrrectangle(0.0f, 0.0f, 1.0f, 1.0f);
+  kit::igrfillpattern(kit::fill_outline);
+  kit::igrselect(kit::target_window);
+  cairo_surface_flush(swatch->surface());
+  const unsigned char* pixel = cairo_image_surface_get_data(swatch->surface()) +
+                               cairo_image_surface_get_stride(swatch->surface()) * (swatch->pixel_height() / 2) +
+                               4 * (swatch->pixel_width() / 2);
+  EXPECT_EQ(pixel[2], 255);  // red, in cairo's BGRx order
+  EXPECT_EQ(pixel[1], 0);
+  kit::wdialogunload();
+  kit::igrselect(kit::target_picture_field, 23);  // gone: drawing goes nowhere
+  kit::igrrectangle(0.0f, 0.0f, 1.0f, 1.0f);
+  kit::igrselect(kit::target_window);
+}
+
+TEST_F(Dialogs, ALaterDialogGoesAndTheEarlierIsCurrentAgain) {
+  kit::wdialogload(7);
+  kit::wdialogload(8);
+  EXPECT_EQ(kit::current_dialog_id(), 8);
+  kit::wdialogunload();
+  EXPECT_EQ(kit::current_dialog_id(), 7);
+  EXPECT_NE(kit::dialog_picture(23), nullptr);
+}
+
+TEST_F(Dialogs, ModalDialogReturnsWithItsButton) {
+  kit::wdialogload(7);
+  kit::test_hook::answer_modal_dialog(2);
+  kit::wdialogshow(-1, -1, 0, kit::dlg_modal);
+  EXPECT_EQ(kit::winfodialog(kit::exit_button), 2);
+  kit::wdialogshow(-1, -1, 0, kit::dlg_modal);
+  EXPECT_EQ(kit::winfodialog(kit::exit_button), 1) << "unanswered: the default button";
+  EXPECT_EQ(kit::test_hook::modal_dialogs(), (std::vector<int>{7, 7}));
+
+  // The real thing: a click on OK ends the dialog's own loop; a click elsewhere does not.
+  kit::test_hook::enable(false);
+  bool other_kept_it = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    qobject_cast<QPushButton*>(kit::dialog_field_widget(3))->click();
+    other_kept_it = dialog->isVisible();
+    qobject_cast<QPushButton*>(kit::dialog_field_widget(1))->click();
+  });
+  kit::wdialogshow(-1, -1, 0, kit::dlg_modal);
+  EXPECT_TRUE(other_kept_it);
+  EXPECT_EQ(kit::winfodialog(kit::exit_button), 1);
+  EXPECT_FALSE(kit::current_dialog_widget()->isVisible());
+}
+
+TEST_F(Dialogs, FileChooserAnswersInTheProgramsForm) {
+  TempDir dir;
+  const std::string a = dir.write("si.xy", "1 2\n");
+  const std::string b = dir.write("al.dat", "1 2\n");
+  const auto before = std::filesystem::current_path();
+
+  std::string name(250, ' ');
+  kit::test_hook::answer_file_chooser({a});
+  kit::wselectfile2("Input Data File|*.dat;*.csv|Rietveld File|*.prf|", 58, name, "Tarvenel Program");
+  EXPECT_EQ(kit::winfodialog(kit::exit_button), 1);
+  EXPECT_EQ(name, a);
+  EXPECT_EQ(std::filesystem::current_path(), dir.path()) << "fd_keep_dir";
+
+  kit::test_hook::answer_file_chooser({a, b});
+  kit::wselectfile2("Input Data File|*.dat;*.csv|", 58, name, "Tarvenel Program");
+  EXPECT_EQ(name, dir.path().string() + std::string(1, '\0') + "si.xy" + std::string(1, '\0') + "al.dat");
+
+  kit::test_hook::cancel_file_chooser();
+  kit::wselectfile2("Input Data File|*.dat|", 42, name, "Tarvenel Program");
+  EXPECT_EQ(kit::winfodialog(kit::exit_button), 2);
+  EXPECT_EQ(name.substr(0, dir.path().string().size()), dir.path().string()) << "left as it was";
+
+  const auto& shown = kit::test_hook::file_choosers();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].flags, 58);
+  EXPECT_EQ(shown[0].title, "Tarvenel Program");
+  std::filesystem::current_path(before);
+}
+
+TEST_F(Dialogs, RealFileChooserShowsTheFilterAndReturnsTheChoice) {
+  kit::test_hook::enable(false);
+  TempDir dir;
+  const std::string a = dir.write("si.xy", "1 2\n");
+  QStringList filters;
+  QTimer::singleShot(0, [&] {
+    auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(chooser, nullptr);
+    filters = chooser->nameFilters();
+    chooser->selectFile(QString::fromStdString(a));
+    QMetaObject::invokeMethod(chooser, "accept");
+  });
+  std::string name(250, ' ');
+  kit::wselectfile2("Input Data File|*.dat;*.csv|Rietveld File|*.prf|", 42, name, "Tarvenel Program");
+  EXPECT_EQ(filters, (QStringList{"Input Data File (*.dat *.csv)", "Rietveld File (*.prf)"}));
+  EXPECT_EQ(kit::winfodialog(kit::exit_button), 1);
+  EXPECT_EQ(name, a);
+}
+
+TEST_F(Dialogs, ColourChooser) {
+  rgb_colour colour = 255;
+  kit::test_hook::answer_colour_chooser(65280);
+  kit::wselectcolour1(colour);
+  EXPECT_EQ(colour, 65280);
+  EXPECT_EQ(kit::winfodialog(kit::exit_button), 1);
+  kit::test_hook::cancel_colour_chooser();
+  kit::wselectcolour1(colour);
+  EXPECT_EQ(colour, 65280);
+  EXPECT_EQ(kit::winfodialog(kit::exit_button), 2);
+
+  kit::test_hook::enable(false);
+  QTimer::singleShot(0, [] {
+    auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(chooser, nullptr);
+    chooser->setCurrentColor(QColor(1, 2, 3));
+    chooser->accept();
+  });
+  kit::wselectcolour1(colour);
+  EXPECT_EQ(colour, 1 + 256 * 2 + 65536 * 3);
+}
+
+}  // namespace
