@@ -333,10 +333,16 @@ void igrcharout(float x, float y, const std::string& text) {
   if (!t.surface) return;
   cairo_t* cr = detail::begin();
   detail::set_source(cr, state().colour);
-  const detail::TextFont font{state().font_family, state().font_style,
-                              detail::font_size(t, state().char_width, state().char_height)};
-  detail::draw_text(cr, font, detail::trim_right(text), detail::device_x(t, x),
-                    detail::device_y(t, y), 0.5, 0.5);
+  detail::TextFont font{state().font_family, state().font_style,
+                        detail::font_size(t, state().char_width, state().char_height)};
+  const std::string line = detail::trim_right(text);
+  // A line never grows wider than its characters' cells, nor than the target, so it stays
+  // whole in a narrow window.
+  const double cells =
+      std::min(static_cast<double>(line.size()) * state().char_width, 0.96) * t.width;
+  const double width = detail::measure_text(cr, font, line).width;
+  if (cells > 0.0 && width > cells) font.size *= cells / width;
+  detail::draw_text(cr, font, line, detail::device_x(t, x), detail::device_y(t, y), 0.5, 0.5);
   detail::finished(cr);
 }
 

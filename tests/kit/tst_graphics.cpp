@@ -81,6 +81,14 @@ TEST_F(WindowPicture, TextIsCentredOnItsPoint) {
   const int left = count_pixels(picture(), 0, 100, 200, 200, red);
   const int right = count_pixels(picture(), 200, 100, 400, 200, red);
   EXPECT_NEAR(left, right, (left + right) / 5);
+
+  // A line wider than the window is made smaller, never cut at the window's edges.
+  kit::igrareaclear();
+  kit::igrcharsize(0.03f, 0.1f);
+  kit::igrcharout(0.5f, 0.5f, "a graphic tool for Powder Diffraction");
+  EXPECT_GT(count_pixels(picture(), 0, 100, 400, 200, red), 200);
+  EXPECT_EQ(count_pixels(picture(), 0, 0, 4, 300, red), 0);
+  EXPECT_EQ(count_pixels(picture(), 396, 0, 400, 300, red), 0);
 }
 
 TEST_F(WindowPicture, ExclusiveOrTwiceGivesBackTheExactPicture) {
