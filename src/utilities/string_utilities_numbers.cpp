@@ -87,8 +87,8 @@ std::string_view parse_number_word(std::string_view word, WordValue& out) {
     out.value = sign * 0.0f;
     return {};
   }
-  // The value is the kept digits x 10^scale.
-  // After the walk power is the place below the last digit.
+  // The value is the kept digits x 10^scale; after the walk, power is the place below the
+  // last digit.
   std::int64_t scale = power + 1 + dropped + exponent;
   if (sticky) {
     digits[kept++] = '1';  // a non-zero tail below every kept digit: rounds as the full number
