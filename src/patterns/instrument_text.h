@@ -1,0 +1,32 @@
+#pragma once
+// Small pieces the instrument readers share on top of the reader frame: whole lines read as
+// fixed-length texts, left-adjusting, number splitting of a header line and the allocation
+// of an instrument record.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "patterns/plot_parametros.h"
+#include "utilities/units.h"
+
+// The next line as a text of `width` characters (layout A into a buffer of that length):
+// cut, or padded with blanks. False at the end of the input.
+bool read_text_line(TextInput& input, std::string& text, std::size_t width);
+
+// The text with its leading blanks moved to the end (the length is kept).
+std::string left_adjusted(std::string_view text);
+
+// Columns first..last of a text, counted from 1; blanks where the text is shorter.
+std::string columns(std::string_view text, std::size_t first, std::size_t last);
+
+// True when the text holds nothing but blanks and tabs.
+bool is_blank(std::string_view text);
+
+// getnum on a copy of the line whose tabs are blanks: files written by other programs often
+// separate their columns with tabs, and getnum alone would refuse those lines.
+void getnum_columns(std::string_view line, std::span<float> values, std::span<int> integers,
+                    int& count);
+
+// XPf (1, points) and YPf (2, points), and npts = points; false (npts 0, nothing allocated)
+// when the memory is not to be had.
+bool allocate_instrument(pattern_profile& record, int points);
