@@ -1,0 +1,83 @@
+// D4/D20L and DMC: rows 9 and 10 of the data-format list.
+//
+// D4/D20L (read_instrm_7_file):
+//     600 1.000 D4 nickel at 1.5 K  I5,1X,F5.0,1X,A72: count, an unused real, the title
+//     10.00    1203.0  34.7  10.10 ...   5(F7.2,1X,F8.1,1X,F5.1): x, y, sigma, five a line
+// Row 2 is half the square of sigma.
+//
+// DMC (read_instrm_8_file):
+//   DMC Si standard                 the title
+//   any text                        not used
+//   10.0 0.1 89.9                   start, step, end (free format)
+//     1203.   1187. ...             10F8.0: the counts
+//       34.     34. ...             10F8.0: the sigmas, from the line after the last count
+// Row 2 is the square of sigma. The count is INT((end - start)/step + 1.005): an end that is
+// not a whole number of steps from the start is cut back to the last whole step.
+#include <cmath>
+#include <string>
+
+#include "patterns/fixed_column_reader.h"
+#include "patterns/formatted_layout.h"
+#include "patterns/free_format_reader.h"
+#include "patterns/instrument_text.h"
+#include "patterns/reader_frame.h"
+#include "patterns/readers.h"
+
+int read_instrm_7_file(PlotParametros& state, TextInput& input) {
+  static const FormattedLayout head_line("I5,1X,F5.0,1X,A72");
+  static const FormattedLayout data_line("5(F7.2,1X,F8.1,1X,F5.1)");
+  int status = 1;
+  pattern_profile* record = current_record(state);
+  if (!record) return status;
+  reset_record(*record);
+
+  int npts = 0;
+  float unused = 0.0f;
+  std::string title(72, ' ');
+  if (!read_fixed(input, head_line, ReadList() << npts << unused << title)) return status;
+  if (npts < 1) return status;
+  if (!count_backed_by_lines(input, npts, 5)) return status;
+  if (!allocate_instrument(*record, npts)) return status;
+
+  float* sigma = record->YPf.row_data(2);
+  if (!read_fixed(input, data_line,
+                  ReadList().interleaved(npts, {record->XPf.row_data(1), record->YPf.row_data(1), sigma})))
+    return status;
+
+  for (int i = 0; i < npts; ++i) sigma[i] = 0.5f * sigma[i] * sigma[i];
+  set_title(*record, title);
+  finish_record(*record, status);
+  return status;
+}
+
+int read_instrm_8_file(PlotParametros& state, TextInput& input) {
+  static const FormattedLayout ten_values("10F8.0");
+  int status = 1;
+  pattern_profile* record = current_record(state);
+  if (!record) return status;
+  reset_record(*record);
+
+  std::string title, line;
+  float start = 0.0f, step = 0.0f, end = 0.0f;
+  if (!read_text_line(input, title, 80)) return status;
+  if (!read_text_line(input, line, 150)) return status;
+  if (!read_list(input, ReadList() << start << step << end)) return status;
+
+  // Cut toward zero as the frame's count does, but with 1.005 in place of 1.5.
+  const float count = (end - start) / step + 1.005f;
+  if (!std::isfinite(count) || count < 1.0f || count >= static_cast<float>(max_points) + 1.0f)
+    return status;
+  const int npts = static_cast<int>(count);
+  if (!count_backed_by_lines(input, npts, 5)) return status;
+  if (!allocate_instrument(*record, npts)) return status;
+
+  float* sigma = record->YPf.row_data(2);
+  if (!read_fixed(input, ten_values, ReadList().values(record->YPf.row_data(1), npts))) return status;
+  if (!read_fixed(input, ten_values, ReadList().values(sigma, npts))) return status;
+
+  fill_x_grid(*record, start, step);
+  for (int i = 0; i < npts; ++i) sigma[i] = sigma[i] * sigma[i];
+  set_title(*record, title);
+  finish_record(*record, status);
+  return status;
+}
