@@ -16,7 +16,24 @@ const char* family_name(int family) {
   }
 }
 
-PangoLayout* make_layout(cairo_t* cr, const TextFont& font, const std::string& text) {
+// Titles come from data files written on many systems: bytes that are not UTF-8 are taken as
+// Latin-1, so every title shows instead of pango refusing it.
+std::string displayable(const std::string& text) {
+  if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
+  std::string out;
+  for (const unsigned char c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+PangoLayout* make_layout(cairo_t* cr, const TextFont& font, const std::string& raw) {
+  const std::string text = displayable(raw);
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* description = pango_font_description_new();
   pango_font_description_set_family(description, family_name(font.family));

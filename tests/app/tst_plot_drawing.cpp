@@ -265,6 +265,8 @@ TEST_F(PlotDrawing, EmptyPlotsDrawTheirFrameAndNoData) {
   const PlotLimits none = pattern_extents(pp_, 0);
   EXPECT_EQ(none.xmin, 3.4028235e38f);
   EXPECT_EQ(none.ymax, -3.4028235e38f);
+  // Plot mode's extents of no pattern at all are the start values themselves.
+  draw(none);
   draw({0.0f, 1.0f, 0.0f, 1.0f});
   EXPECT_TRUE(is_white(pixel_at(bitmap(), 400, 300)));
   EXPECT_TRUE(dark(pixel_at(bitmap(), 120, 300)));  // the frame
@@ -273,7 +275,7 @@ TEST_F(PlotDrawing, EmptyPlotsDrawTheirFrameAndNoData) {
   // A record left without points (a refinement run that found no profile) draws no data.
   pp_.npat = 1;
   pp_.perfil[1].npts = 0;
-  pp_.perfil[1].title = "Nothing here";
+  pp_.perfil[1].title = "Nothing here \xC5ngstr\xF6m";  // Latin-1 bytes from an old file
   draw({0.0f, 1.0f, 0.0f, 1.0f});
   pg_.prf_mode = 1;
   draw({0.0f, 1.0f, 0.0f, 1.0f});
