@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QImage>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -80,6 +81,7 @@ TEST_F(Startup, ArgumentsSplitIntoNameAndExtension) {
       {"./rel/dir.d/file", "file", "   "},
       {"trailing.PRF   ", "trailing", "prf"},
       {long_name, std::string(250, 'x'), "   "},
+      {"\xff\xfe\x01.Dat", "\xff\xfe\x01", "dat"},  // not text: kept as bytes, never read
   };
   std::vector<std::string> arguments;
   for (const Case& c : cases) arguments.push_back(c.argument);
@@ -326,6 +328,27 @@ TEST_F(Startup, StartScreenHoldsTwoBlueLinesAndARedOne) {
         right = std::max(right, x);
       }
   EXPECT_NEAR((left + right) / 2.0, picture.width() / 2.0, picture.width() * 0.03);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Startup, AResizedWindowGetsItsStartTextAgain) {
+  // A resize gives the window a new, white picture: the main loop must draw the text again.
+  QImage picture;
+  QSize before;
+  kit::test_hook::queue_step([&] {
+    QWidget* window = kit::main_window_widget();
+    before = kit::test_hook::window_picture().size();
+    window->resize(window->width() + 60, window->height() + 40);
+  });
+  kit::test_hook::queue_step([&] { picture = kit::test_hook::window_picture(); });
+  kit::test_hook::queue_menu(IDM_EXIT);
+  ASSERT_EQ(plot_main(state), 0);
+  ASSERT_NE(picture.size(), before);
+  EXPECT_GT(ink_between(picture, 0.45, 0.66).blue, 400);
+  EXPECT_GT(ink_between(picture, 0.26, 0.34).red, 100);
 }
 
 }  // namespace
