@@ -193,8 +193,48 @@ bool scan_integer(std::string_view text, bool skip_blanks, int& value) {
   return true;
 }
 
+// The common case in one pass: a sign, at most seven digits and a decimal point, no
+// exponent, within ten powers of ten. Digits and power are then exact floats, so one
+// division or multiplication rounds correctly. Anything else (blank fields included) is
+// left to the full scan.
+bool quick_float(std::string_view text, bool skip_blanks, int implied_decimals, float& value) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  if (skip_blanks)
+    while (p < end && *p == ' ') ++p;
+  bool negative = false;
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  std::uint32_t mantissa = 0;
+  int digits = 0;
+  int fraction = -1;  // digits after the point; -1 without a point
+  for (; p < end; ++p) {
+    const char c = *p;
+    if (is_digit(c)) {
+      mantissa = mantissa * 10 + static_cast<std::uint32_t>(c - '0');
+      if (++digits > 7) return false;
+      if (fraction >= 0) ++fraction;
+    } else if (c == '.' && fraction < 0) {
+      fraction = 0;
+    } else if (c == ' ' && skip_blanks) {
+      continue;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0) return false;
+  const int scale = fraction >= 0 ? fraction : implied_decimals;
+  if (scale > 10) return false;
+  const float m = static_cast<float>(mantissa);
+  value = m / float_powers[static_cast<std::size_t>(scale)];
+  if (negative && mantissa != 0) value = -value;
+  return true;
+}
+
 template <typename Real>
 bool parse_real(std::string_view text, bool skip_blanks, int implied_decimals, Real& value) {
+  if constexpr (sizeof(Real) == sizeof(float)) {
+    if (quick_float(text, skip_blanks, implied_decimals, value)) return true;
+  }
   Decimal decimal;
   if (!scan_real(text, skip_blanks, implied_decimals, decimal)) return false;
   return to_real(decimal, value);

@@ -53,53 +53,71 @@ class ReadList {
       if (width == 4) break;
       bases[static_cast<std::size_t>(width++)] = row;
     }
-    if (width > 0 && count > 0) runs_.push_back({Kind::real, width, count, bases});
+    if (width > 0 && count > 0) push({Kind::real, width, count, bases});
     return *this;
   }
 
-  const std::vector<Run>& runs() const { return runs_; }
+  // The runs in order. The first few live inside the list, so the short lists that header
+  // and per-line reads build allocate nothing.
+  std::size_t run_count() const { return count_; }
+  const Run& run_at(std::size_t k) const { return k < inline_runs ? inline_[k] : more_[k - inline_runs]; }
+
   long long size() const {
     long long total = 0;
-    for (const Run& r : runs_) total += r.count * r.width;
+    for (std::size_t k = 0; k < count_; ++k) total += run_at(k).count * run_at(k).width;
     return total;
   }
-  bool empty() const { return runs_.empty(); }
+  bool empty() const { return count_ == 0; }
 
  private:
+  static constexpr std::size_t inline_runs = 12;
+
   ReadList& add(Kind kind, void* target) { return run(kind, 1, {target}); }
   ReadList& run(Kind kind, long long count, std::initializer_list<void*> rows) {
     if (count <= 0) return *this;
     std::array<void*, 4> bases{};
     bases[0] = *rows.begin();
-    runs_.push_back({kind, 1, count, bases});
+    push({kind, 1, count, bases});
     return *this;
   }
+  void push(const Run& r) {
+    if (count_ < inline_runs)
+      inline_[count_] = r;
+    else
+      more_.push_back(r);
+    ++count_;
+  }
 
-  std::vector<Run> runs_;
+  std::array<Run, inline_runs> inline_;
+  std::vector<Run> more_;
+  std::size_t count_ = 0;
 };
 
 // Walks the targets of a list one by one.
 class TargetCursor {
  public:
-  explicit TargetCursor(const ReadList& list) : runs_(list.runs()) {}
+  explicit TargetCursor(const ReadList& list) : list_(list) { load(); }
 
-  bool done() const { return run_ >= runs_.size(); }
-  ReadList::Kind kind() const { return runs_[run_].kind; }
+  bool done() const { return run_ >= list_.run_count(); }
+  ReadList::Kind kind() const { return current_.kind; }
   void* target() const {
-    const ReadList::Run& r = runs_[run_];
-    char* base = static_cast<char*>(r.rows[static_cast<std::size_t>(member_)]);
-    return base + static_cast<std::ptrdiff_t>(point_) * element_size(r.kind);
+    return static_cast<char*>(current_.rows[static_cast<std::size_t>(member_)]) + point_ * element_size_;
   }
   void advance() {
-    const ReadList::Run& r = runs_[run_];
-    if (++member_ < r.width) return;
+    if (++member_ < current_.width) return;
     member_ = 0;
-    if (++point_ < r.count) return;
+    if (++point_ < current_.count) return;
     point_ = 0;
     ++run_;
+    load();
   }
 
  private:
+  void load() {
+    if (done()) return;
+    current_ = list_.run_at(run_);
+    element_size_ = element_size(current_.kind);
+  }
   static std::ptrdiff_t element_size(ReadList::Kind kind) {
     switch (kind) {
       case ReadList::Kind::integer: return sizeof(int);
@@ -110,8 +128,10 @@ class TargetCursor {
     return 1;
   }
 
-  const std::vector<ReadList::Run>& runs_;
+  const ReadList& list_;
+  ReadList::Run current_{};
   std::size_t run_ = 0;
   int member_ = 0;
-  long long point_ = 0;
+  std::ptrdiff_t point_ = 0;
+  std::ptrdiff_t element_size_ = 0;
 };

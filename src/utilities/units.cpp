@@ -82,13 +82,24 @@ std::map<int, Unit>& unit_table() {
   return table;
 }
 
-// The whole file, read in chunks so that nothing is allocated beyond what the file holds.
+// The whole file. A regular file is read straight into a buffer of its size; what has no
+// size (a pipe) or grows meanwhile is read on in chunks, so nothing is allocated beyond what
+// the file holds.
 bool read_whole_file(const std::string& path, std::string& text) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return false;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return false;
   text.clear();
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error && size > max_input_bytes) {
+    std::fclose(file);
+    return false;
+  }
+  if (!error && size > 0) {
+    text.resize(static_cast<std::size_t>(size));
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+  }
   char chunk[1 << 16];
   std::size_t got = 0;
   while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
