@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
+
 #include "kit/test_hook.h"
 #include "kit/text.h"
 
@@ -34,6 +36,15 @@ void wmessagebox(int buttons, int icon, int default_button, const std::string& t
   int answer = 0;
   if (test_hook::detail::answer_message_box(shown, answer)) {
     set_exit_button(answer);
+    return;
+  }
+
+  // Without a QApplication (a command-line tool such as tarvenel-read) there is no screen to
+  // show a box on: the message goes to standard error, "title: text", and the box counts as
+  // closed with its default button.
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    std::fprintf(stderr, "%s: %s\n", shown.title.c_str(), shown.text.c_str());
+    set_exit_button(yes_no && default_button == 2 ? 2 : 1);
     return;
   }
 
