@@ -58,7 +58,10 @@ class CellSet {
     const long long c = static_cast<long long>((x - left_) * inverse_);
     const long long r = static_cast<long long>((y - top_) * inverse_);
     if (c < 0 || r < 0 || c >= columns_ || r >= rows_) return false;
-    const auto index = static_cast<std::size_t>(r * columns_ + c);
+    // Column by column: a pattern's neighbouring points fall into neighbouring bits.
+    const auto index = static_cast<std::size_t>(c * rows_ + r);
+    if (index == last_) return false;
+    last_ = index;
     const std::uint64_t bit = std::uint64_t{1} << (index & 63);
     if (bits_[index >> 6] & bit) return false;
     bits_[index >> 6] |= bit;
@@ -69,6 +72,7 @@ class CellSet {
   double left_, top_, inverse_;
   long long columns_, rows_;
   std::vector<std::uint64_t> bits_;
+  std::size_t last_ = static_cast<std::size_t>(-1);
 };
 
 bool inside(const SetMapping& m, double x, double y) {
