@@ -187,9 +187,14 @@ class XorPixels {
   }
   ~XorPixels() { cairo_surface_mark_dirty(surface_); }
 
-  int column(double gx) const { return std::clamp(static_cast<int>(std::floor(gx * width_)), 0, width_ - 1); }
+  // The pointer's units come from pixels through single precision; the small allowance
+  // brings them back onto the pixel they came from.
+  int column(double gx) const {
+    return std::clamp(static_cast<int>(std::floor(std::clamp(gx, -1.0, 2.0) * width_ + 1e-3)), 0, width_ - 1);
+  }
   int row(double gy) const {
-    return std::clamp(static_cast<int>(std::floor((1.0 - gy) * height_)), 0, height_ - 1);
+    return std::clamp(static_cast<int>(std::floor((1.0 - std::clamp(gy, -1.0, 2.0)) * height_ + 1e-3)), 0,
+                      height_ - 1);
   }
 
   void flip(int x, int y) {

@@ -108,6 +108,22 @@ TEST_F(WindowPicture, ExclusiveOrTwiceGivesBackTheExactPicture) {
     kit::igrrectangle(c[0], c[1], c[2], c[3]);
     EXPECT_EQ(bytes(), before);
   }
+  // The band's corner lands on the pixel the pointer reported.
+  for (const int px : {3, 117, 250, 399}) {
+    float gx, gy;
+    kit::window_pixel_to_graphics(px, 7, gx, gy);
+    kit::igrrectangle(gx, gy, gx, gy);
+    EXPECT_NE(pixel_at(picture(), px, 7), Rgb{}) << px;
+    const auto after = bytes();
+    kit::igrrectangle(gx, gy, gx, gy);
+    EXPECT_EQ(bytes(), before);
+    const int stride = cairo_image_surface_get_stride(picture());
+    int changed_at = -1;
+    for (std::size_t i = 0; i < after.size(); ++i)
+      if (after[i] != before[i]) changed_at = static_cast<int>(i);
+    EXPECT_EQ(changed_at / stride, 7) << px;
+    EXPECT_EQ(changed_at % stride / 4, px) << px;
+  }
   // A band drawn, moved and erased step by step ends where it began.
   kit::igrrectangle(0.2f, 0.2f, 0.3f, 0.3f);
   kit::igrrectangle(0.2f, 0.2f, 0.3f, 0.3f);
