@@ -449,6 +449,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComposedFiles, testing::Values(
              {"dmc_2200", 0, 2200, true, {{2200, 119.95f, 10, 100}}, "DMC", 10, 119.95f, 10, 10}},
     TextCase{10, "DMC\nx\n10 0.05 120\n" + repeated(dmc_line, 442),
              {"dmc_2201", 0, 2201, true, {{2201, 120, 10, 100}}, "DMC", 10, 120, 10, 10}},
+    // D4/D20L: the title starts in column 13, so a first line of 12 characters has none.
+    TextCase{9, "    1 1.000 \n  10.00    100.0   2.0\n",
+             {"d4_short_first_line", 0, 1, true, {{1, 10, 100, 2}}, "", 10, 10, 100, 100}},
+    // Socabim: two counts a line separated by a comma give two values a line.
+    TextCase{11, "_2THETA=10\n_STEPSIZE=1\n_STEPCOUNT=4\n_COUNTS\n5,6\n7,8\n",
+             {"socabim_comma_pairs", 0, 4, true, {{3, 12, 7, 7}, {4, 13, 8, 8}}, "", 10, 13, 5, 8}},
     // Socabim: a blank before "=" is no keyword; an empty value keeps the earlier one.
     TextCase{11, "_2THETA=10\n_2THETA =99\n_2THETA=\n_STEPSIZE=1\n_STEPCOUNT=2\n_COUNTS\n5 6\n",
              {"socabim_keyword_spelling", 0, 2, true, {{2, 11, 6, 6}}, "", 10, 11, 5, 6}},
@@ -535,6 +541,16 @@ TEST(InstrumentReaders, OnlyTheOptionShowsABox) {
   for (int row = 1; row <= 14; ++row) read_fixture(state, row, "garbage.bin");
   EXPECT_TRUE(kit::test_hook::message_boxes().empty());
   kit::test_hook::enable(false);
+}
+
+// Two Axis without uncertainties: a negative intensity has no real root, and row 2 says so
+// (NaN) rather than invent a value.
+TEST(InstrumentReaders, TwoAxisNegativeIntensityGivesNoRoot) {
+  PlotParametros state;
+  const std::string text = "a\nb\nc\n     2                         0\n      10.0       1.0\n-8 8\n";
+  ASSERT_EQ(read_bytes(state, 7, text), 0);
+  EXPECT_TRUE(std::isnan(state.perfil[1].YPf(2, 1)));
+  EXPECT_TRUE(near(state.perfil[1].YPf(2, 2), std::sqrt(8.0f)));
 }
 
 // The monitors of one standard-format file do not carry over into the next one whose
