@@ -312,6 +312,14 @@ TEST_F(PlotDrawing, PerspectiveDrawsThePointsAllPatternsShareAndRestoresThePlotA
     if (count_pixels(bitmap(), 0, y, 800, y + 1, blue) > 0) highest_blue = y;
   EXPECT_LT(highest_blue, 300);
 
+  // The legend lists both patterns in their colours, in the corner of the restored area.
+  EXPECT_EQ(count_pixels(bitmap(), 560, 72, 720, 130, red), 0);
+  pg_.show_legend = 1;
+  draw(view);
+  keep(bitmap(), "perspective_legend");
+  EXPECT_GT(count_pixels(bitmap(), 560, 72, 720, 130, red), 3);
+  EXPECT_GT(count_pixels(bitmap(), 560, 72, 720, 130, blue), 3);
+
   float gx, gy;
   kit::ipgunits(0.0f, 0.0f, 1.0f, 1.0f);
   kit::ipgunitstogrunits(0.0f, 0.0f, gx, gy);
