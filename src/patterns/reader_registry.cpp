@@ -39,12 +39,12 @@ const std::array<FormatRow, data_format_rows> data_rows{{
     {"GSAS format",
      read_instrm_12_file},
     {"X'Celerator Philips (CSV format)",
-     nullptr},
+     read_csv_file},
 }};
 
 const std::array<FormatRow, profile_format_rows> profile_rows{{
     {"Quendrik",
-     nullptr},
+     read_prf_file},
     {"Jana2000", nullptr},
     {"Rietan2000", nullptr},
     {"Debvin", nullptr},
@@ -52,7 +52,7 @@ const std::array<FormatRow, profile_format_rows> profile_rows{{
 
 // The x-y text reader has no row in either list: only its extension reaches it.
 const ReaderFunction xy_reader =
-    nullptr;
+    read_xy_file;
 
 }  // namespace
 

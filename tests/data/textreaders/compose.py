@@ -137,7 +137,9 @@ csv += [f"{10.0084 + 0.0167 * i:.4f},{v:.2f}" for i, v in enumerate(OBS)]
 write("csv_export.csv", csv, eol="\r\n")
 write("csv_titled.csv", ["Title 1,Corundum standard", "No. of points,4", "Angle,Intensity",
                          "20.0000,10.5", "20.0200,11.25", "20.0400,1234.5", "100.0234,12345.67"])
-write("csv_short.csv", ["Title 1,Short scan", "No. of points,6", "Angle,Intensity",
+# The count is within the lines that follow it, but only three of them are data.
+write("csv_short.csv", ["Title 1,Short scan", "No. of points,6", "[Scan points]", "Comment,stopped early",
+                        "Angle,Intensity",
                         "30.00,5.0", "30.02,7.0", "30.04,6.0"])
 
 # x-y files: a title line, free header lines, "---", then points.
