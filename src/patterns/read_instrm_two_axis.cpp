@@ -18,10 +18,12 @@
 //    1  1203 1  1187 ...            10(I2,F6.0): cells and counts, ten points a line,
 //    1 -1000 ...                    up to NINT(18/step) lines; counts of -1000 end the data
 // The points of the last data line before the end are not kept.
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <cmath>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "patterns/fixed_column_reader.h"
 #include "patterns/formatted_layout.h"
@@ -101,35 +103,48 @@ int read_instrm_6_file(PlotParametros& state, TextInput& input) {
   const int nlines = static_cast<int>(std::lround(lines_wanted));
   if (nlines <= 0) return status;
 
-  // Lines are read into their own buffers up to the end mark, the file's end or nlines lines;
-  // the record is then allocated for exactly the points it keeps.
-  std::vector<float> counts, cells;
+  // Two walks over the data lines. The first finds how many count: up to the end mark, the
+  // file's end or nlines lines. The second reads the points kept straight into the record,
+  // allocated for exactly those, so nothing is held twice and no line is invented.
+  int line_cells[10];
+  float line_counts[10];
+  ReadList line_targets;
+  for (int j = 0; j < 10; ++j) line_targets << line_cells[j] << line_counts[j];
+  const auto read_data_line = [&] {
+    std::fill(std::begin(line_cells), std::end(line_cells), 0);
+    std::fill(std::begin(line_counts), std::end(line_counts), 0.0f);
+    return read_fixed(input, data_line, line_targets);
+  };
+
+  const long header_lines = input.lines_read();
   int lines_read = 0;
   while (lines_read < nlines) {
-    int line_cells[10] = {};
-    float line_counts[10] = {};
-    ReadList targets;
-    for (int j = 0; j < 10; ++j) targets << line_cells[j] << line_counts[j];
     const std::size_t before = input.position();
-    const ReadResult read = read_fixed(input, data_line, targets);
+    const ReadResult read = read_data_line();
     if (read.status == ReadStatus::end_of_file || input.position() == before) break;
     if (std::fabs(line_counts[0] + 1000.0f) < 0.001f) break;
     ++lines_read;
-    for (int j = 0; j < 10; ++j) {
-      cells.push_back(static_cast<float>(line_cells[j]));
-      counts.push_back(line_counts[j]);
-    }
   }
   set_title(*record, title);
-  const int npts = 10 * (lines_read - 1);
-  if (npts <= 0) return status;
-  if (!allocate_instrument(*record, npts)) return status;
+  const long long npts = 10LL * (lines_read - 1);
+  if (npts <= 0 || npts > max_points) return status;
+  if (!allocate_instrument(*record, static_cast<int>(npts))) return status;
 
+  input.rewind();
+  std::string_view skipped;
+  for (long k = 0; k < header_lines; ++k) input.read_line(skipped);
   float* y = record->YPf.row_data(1);
   float* sigma = record->YPf.row_data(2);
+  for (int line = 0; line < lines_read - 1; ++line) {
+    read_data_line();
+    for (int j = 0; j < 10; ++j) {
+      y[10 * line + j] = line_counts[j];
+      sigma[10 * line + j] = static_cast<float>(line_cells[j]);
+    }
+  }
   for (int i = 0; i < npts; ++i) {
-    y[i] = clamp_small(counts[static_cast<std::size_t>(i)]);
-    sigma[i] = std::sqrt(ratio * y[i] / clamp_small(cells[static_cast<std::size_t>(i)]));
+    y[i] = clamp_small(y[i]);
+    sigma[i] = std::sqrt(ratio * y[i] / clamp_small(sigma[i]));
   }
   fill_x_grid(*record, start, step);
   finish_record(*record, status);
