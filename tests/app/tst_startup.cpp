@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <regex>
+#include <ctime>
 
 #include "app/plot_init.h"
 #include "app/plot_main.h"
@@ -64,7 +64,10 @@ TEST_F(Startup, TwelveArgumentsFillTenSlotsAndTheStatusBar) {
   }
   EXPECT_EQ(title, "Tarvenel Program");
   EXPECT_EQ(names, " run1 run2 run3 run4 run5 run6 run7 run8 run9 run10");
-  EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d\d/\d\d/\d\d)"))) << date;
+  char today[16];
+  const std::time_t now = std::time(nullptr);
+  std::strftime(today, sizeof today, "%m/%d/%y", std::localtime(&now));
+  EXPECT_EQ(date, today);
 }
 
 TEST_F(Startup, ArgumentsSplitIntoNameAndExtension) {
