@@ -201,9 +201,7 @@ FormattedLayout::FormattedLayout(std::string_view text) {
     if (items_[i].kind == LayoutItem::Kind::group_close) --depth;
   }
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (!items_[i].is_data()) continue;
-    has_data_ = true;
-    if (static_cast<int>(i) >= reversion_start_) reversion_has_data_ = true;
+    if (items_[i].is_data() && static_cast<int>(i) >= reversion_start_) reversion_has_data_ = true;
   }
   valid_ = true;
 }

@@ -46,13 +46,11 @@ class FormattedLayout {
   // Where reading goes on when the items run out while targets remain: the group that opens
   // at the parenthesis matching the last closing one, or the start of a layout without groups.
   int reversion_start() const { return reversion_start_; }
-  bool has_data() const { return has_data_; }
   bool reversion_has_data() const { return reversion_has_data_; }
 
  private:
   std::vector<LayoutItem> items_;
   int reversion_start_ = 0;
-  bool has_data_ = false;
   bool reversion_has_data_ = false;
   bool valid_ = false;
   std::string error_;

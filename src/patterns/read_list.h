@@ -67,7 +67,6 @@ class ReadList {
     for (std::size_t k = 0; k < count_; ++k) total += run_at(k).count * run_at(k).width;
     return total;
   }
-  bool empty() const { return count_ == 0; }
 
  private:
   static constexpr std::size_t inline_runs = 12;
