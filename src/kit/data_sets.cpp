@@ -60,24 +60,19 @@ class CellSet {
     if (c < 0 || r < 0 || c >= columns_ || r >= rows_) return false;
     // Column by column: a pattern's neighbouring points fall into neighbouring bits.
     const auto index = static_cast<std::size_t>(c * rows_ + r);
-    if (index == last_) return false;
-    last_ = index;
     const std::uint64_t bit = std::uint64_t{1} << (index & 63);
-    if (bits_[index >> 6] & bit) return false;
-    bits_[index >> 6] |= bit;
-    return true;
+    // The bit is set whatever it held: a branch on noisy data mispredicts too often.
+    std::uint64_t& word = bits_[index >> 6];
+    const bool fresh = !(word & bit);
+    word |= bit;
+    return fresh;
   }
 
  private:
   double left_, top_, inverse_;
   long long columns_, rows_;
   std::vector<std::uint64_t> bits_;
-  std::size_t last_ = static_cast<std::size_t>(-1);
 };
-
-bool inside(const SetMapping& m, double x, double y) {
-  return x >= m.clip_left && x < m.clip_right && y >= m.clip_top && y < m.clip_bottom;
-}
 
 struct MarkerAt {
   double x, y;
@@ -96,6 +91,7 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
   const double inverse_width = 1.0 / column_width;
   const double ax = m.ax, bx = m.bx, ay = m.ay, by = m.by;
   const double clip_left = m.clip_left, clip_right = m.clip_right;
+  const double clip_top = m.clip_top, clip_bottom = m.clip_bottom;
   // The run being built lives in locals; it goes into the list when the column changes.
   Run r{};
   bool open = false;
@@ -103,7 +99,8 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
     const double x = ax + bx * u[i];
     const double y = ay + by * (v[i] + v_add);
     if (!std::isfinite(x) || !std::isfinite(y)) continue;
-    if (seen && inside(m, x, y) && seen->first_visit(x, y)) markers.push_back({x, y});
+    const bool in_clip = x >= clip_left && x < clip_right && y >= clip_top && y < clip_bottom;
+    if (seen && in_clip && seen->first_visit(x, y)) markers.push_back({x, y});
     if (!want_runs) continue;
     const bool left = x < clip_left, right = x >= clip_right;
     const int column = left ? left_outside : right ? right_outside : fast_floor(x * inverse_width);
