@@ -78,8 +78,6 @@ struct MarkerAt {
   double x, y;
 };
 
-// One pass over the points: the line's runs (when runs is given) and the positions of the
-// markers still to draw (when seen is given), so every point is mapped once.
 // One pass over the points begin..end: the line's runs (when want_runs) and the positions of
 // the markers still to draw (when seen is given), so every point is mapped once.
 std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::size_t begin,
