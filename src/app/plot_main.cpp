@@ -1,5 +1,8 @@
 #include "app/plot_main.h"
 
+#include "app/plot_general.h"
+#include "app/plot_graph_mode.h"
+#include "app/plot_graph_refinement.h"
 #include "app/plot_init.h"
 #include "app/rc_parametros.h"
 #include "kit/message_queue.h"
@@ -8,7 +11,12 @@
 namespace {
 
 // Open: choose files, load the current one, then plot mode when names were taken.
-MainLoop open_files(PlotParametros&) { return MainLoop::go_on; }
+MainLoop open_files(PlotParametros& state) {
+  select_datafile(state);
+  load_datafile(state);
+  if (state.npat > 0) plot_gen(state);
+  return MainLoop::go_on;
+}
 
 MainLoop reset(PlotParametros& state) {
   init_val(state);
@@ -24,14 +32,26 @@ MainLoop show_about(PlotParametros& state) {
 }
 
 // The control-file editor, left running.
-MainLoop run_editor(PlotParametros&) { return MainLoop::go_on; }
+MainLoop run_editor(PlotParametros& state) {
+  run_program(state, "morvu", 1);
+  return MainLoop::go_on;
+}
 
 // The refinement run, then plot mode when it produced a profile.
-MainLoop run_refinement(PlotParametros&) { return MainLoop::go_on; }
+MainLoop run_refinement(PlotParametros& state) {
+  if (run_quendrik(state) != 0) plot_gen(state);
+  return MainLoop::go_on;
+}
 
 // The two indexing programs, waited for.
-MainLoop run_first_indexing(PlotParametros&) { return MainLoop::go_on; }
-MainLoop run_second_indexing(PlotParametros&) { return MainLoop::go_on; }
+MainLoop run_first_indexing(PlotParametros& state) {
+  run_program(state, "halbix");
+  return MainLoop::go_on;
+}
+MainLoop run_second_indexing(PlotParametros& state) {
+  run_program(state, "pindrax");
+  return MainLoop::go_on;
+}
 
 MainLoop leave(PlotParametros&) {
   kit::windowclose();
