@@ -25,6 +25,7 @@ std::vector<pid_t>& running_children() {
 }
 
 int last_error = 0;
+int start_status = ios_started;
 
 // Commands started without waiting are reaped here, so none is left as a zombie.
 void reap_finished_children() {
@@ -69,19 +70,30 @@ void iosvariable(const std::string& name, std::string& value) {
   value = found ? found : "";
 }
 
-void ioscommand(const std::string& command, int wait) {
+void ioscommand(const std::vector<std::string>& words, int wait) {
   reap_finished_children();
   last_error = 0;
-  const std::string line = trimmed(command);
-  char shell[] = "/bin/sh";
-  char dash_c[] = "-c";
-  std::string text = line;
-  char* argv[] = {shell, dash_c, text.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ) != 0) {
-    last_error = 1;
+  start_status = ios_not_found;
+  if (words.empty() || words.front().empty()) {
+    last_error = start_status;
     return;
   }
+  std::vector<std::string> copies = words;
+  std::vector<char*> argv;
+  for (std::string& word : copies) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  // posix_spawnp reports a failed exec as its own result, so a program that is missing or
+  // cannot be run is known at once, whether or not it is waited for.
+  pid_t pid = 0;
+  const int failed = posix_spawnp(&pid, argv.front(), nullptr, nullptr, argv.data(), environ);
+  if (failed != 0) {
+    start_status = failed == ENOENT || failed == ENOTDIR || failed == ENAMETOOLONG
+                       ? ios_not_found
+                       : ios_not_executable;
+    last_error = start_status;
+    return;
+  }
+  start_status = ios_started;
   if (wait != ios_wait) {
     running_children().push_back(pid);
     return;
@@ -93,8 +105,13 @@ void ioscommand(const std::string& command, int wait) {
       return;
     }
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) last_error = 1;
+  if (WIFEXITED(status))
+    last_error = WEXITSTATUS(status);
+  else if (WIFSIGNALED(status))
+    last_error = 128 + WTERMSIG(status);
 }
+
+int ios_start_status() { return start_status; }
 
 int ios_error_code() { return last_error; }
 

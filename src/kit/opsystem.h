@@ -27,11 +27,22 @@ void iosargument(int i, std::string& text);
 // The value of an environment variable, or "" when it is not set.
 void iosvariable(const std::string& name, std::string& value);
 
-// Runs the command through /bin/sh -c. With wait = ios_wait (2) it returns when the command has
-// finished; otherwise at once, and the finished command is reaped later. A command that cannot
-// be started, or that ends with a non-zero status while waited for, sets ios_error_code().
+// The command runner. words[0] is the program: a name without a '/' is looked for on PATH as
+// the shell would, a name with one is taken as a path. The other words are its arguments.
+// No shell stands in between: every word reaches the program as one argument, byte for byte,
+// so nothing a directory or file name holds can ever be read as shell syntax.
+// With wait = ios_wait (2) it returns when the program has finished; otherwise at once, and
+// the finished program is reaped later.
 enum : int { ios_wait = 2 };
-void ioscommand(const std::string& command, int wait = 0);
+void ioscommand(const std::vector<std::string>& words, int wait = 0);
+
+// Why the last command could not be started, in the shell's numbers: ios_not_found (127),
+// ios_not_executable (126), or ios_started (0) when it was started.
+enum : int { ios_started = 0, ios_not_executable = 126, ios_not_found = 127 };
+int ios_start_status();
+
+// Non-zero when the last command could not be started, or when it was waited for and ended
+// with a non-zero status (its exit status, or 128 + the signal that ended it).
 int ios_error_code();
 
 }  // namespace kit

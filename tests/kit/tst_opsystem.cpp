@@ -33,22 +33,55 @@ TEST(OpSystem, EnvironmentVariables) {
   EXPECT_EQ(value, "");
 }
 
-TEST(OpSystem, CommandRunsThroughTheShellWaitingOrNot) {
+// A program started with words gets each of them as one argument, exactly as given; waited
+// for, its exit status becomes the error code; not waited for, it runs on by itself.
+TEST(OpSystem, CommandWordsWaitingOrNot) {
   TempDir dir;
-  const std::string marker = (dir.path() / "done").string();
-  kit::ioscommand("echo waited > '" + marker + "'      ", kit::ios_wait);
-  EXPECT_EQ(kit::ios_error_code(), 0);
-  EXPECT_EQ(read_file_bytes(marker), "waited\n");
+  const std::string log = (dir.path() / "log").string();
+  const std::string hostile = "a b 'c' \"d\" $HOME `false` \\e; f\ng";
+  kit::ioscommand({"/bin/sh", "-c", "printf '%s|' \"$@\" > \"$0\"; exit 3", log, hostile, ""},
+                  kit::ios_wait);
+  EXPECT_EQ(kit::ios_start_status(), kit::ios_started);
+  EXPECT_EQ(kit::ios_error_code(), 3);
+  EXPECT_EQ(read_file_bytes(log), hostile + "||");
 
-  kit::ioscommand("exit 3", kit::ios_wait);
-  EXPECT_NE(kit::ios_error_code(), 0);
+  // A bare name is looked for on PATH.
+  kit::ioscommand({"true"}, kit::ios_wait);
+  EXPECT_EQ(kit::ios_error_code(), 0);
 
   const std::string later = (dir.path() / "later").string();
-  kit::ioscommand("echo later > '" + later + "'");
-  // The program goes on at once; the command finishes on its own.
-  kit::ioscommand("sleep 0.2", kit::ios_wait);
-  for (int i = 0; i < 50 && read_file_bytes(later).empty(); ++i) kit::ioscommand("sleep 0.1", kit::ios_wait);
+  kit::ioscommand({"/bin/sh", "-c", "sleep 0.2; echo later > \"$0\"", later});
+  EXPECT_EQ(kit::ios_error_code(), 0);
+  EXPECT_EQ(read_file_bytes(later), "") << "returned before the program ended";
+  for (int i = 0; i < 100 && read_file_bytes(later).empty(); ++i)
+    kit::ioscommand({"sleep", "0.05"}, kit::ios_wait);
   EXPECT_EQ(read_file_bytes(later), "later\n");
+}
+
+// What cannot be started is known at once, waited for or not, in the shell's numbers.
+TEST(OpSystem, ProgramsThatCannotBeStarted) {
+  TempDir dir;
+  const std::string plain = dir.write("not-a-program", "#!/bin/sh\nexit 0\n");
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {{(dir.path() / "missing").string()}, kit::ios_not_found},
+      {{"tarvenel-no-such-program-on-path"}, kit::ios_not_found},
+      {{plain}, kit::ios_not_executable},
+      {{dir.path().string()}, kit::ios_not_executable},
+      {{""}, kit::ios_not_found},
+      {{}, kit::ios_not_found},
+  };
+  for (const Case& c : cases) {
+    for (const int wait : {0, int{kit::ios_wait}}) {
+      SCOPED_TRACE((c.words.empty() ? "(no words)" : c.words.front()) + " wait " + std::to_string(wait));
+      kit::ioscommand(c.words, wait);
+      EXPECT_EQ(kit::ios_start_status(), c.status);
+      EXPECT_EQ(kit::ios_error_code(), c.status);
+    }
+  }
 }
 
 }  // namespace
