@@ -1,4 +1,144 @@
 #include "app/plot_graph_refinement.h"
 
-// Not written yet: no refinement is run.
-int run_quendrik(PlotParametros&) { return 0; }
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "app/plot_general.h"
+#include "app/plot_graph_output.h"
+#include "app/suite_command.h"
+#include "kit/choosers.h"
+#include "kit/message_box.h"
+#include "kit/opsystem.h"
+#include "utilities/io_messages.h"
+
+namespace {
+
+constexpr int chooser_flags = kit::fd_prompt + kit::fd_keep_dir + kit::fd_check_pattern;  // 42
+constexpr const char* dialog_title = "Quendrik Program";
+constexpr std::size_t line_length = 256;
+
+std::string trimmed(const std::string& text) {
+  const auto end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+// A slot's name field: 250 characters, or the whole name when it is longer, since a cut path
+// would name another file.
+std::string slot_name(const std::string& name) {
+  return name.size() >= 250 ? name : name + std::string(250 - name.size(), ' ');
+}
+
+// The name without its extension: everything before the first '.' of the file-name part, so
+// /work/run.1/sample.old.pcr gives /work/run.1/sample. A name without a '.' is kept whole.
+std::string base_name(const std::string& path, const std::string& separator) {
+  const char sep = separator.empty() || separator[0] == ' ' ? '/' : separator[0];
+  const auto last_separator = path.rfind(sep);
+  const std::size_t file_part = last_separator == std::string::npos ? 0 : last_separator + 1;
+  const auto dot = path.find('.', file_part);
+  return dot == std::string::npos ? path : path.substr(0, dot);
+}
+
+// A file is there when the name leads to a plain file (following links).
+bool file_exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+enum class ControlFile { read, cannot_open, too_short };
+
+// Reads the third line of the control file (its first 256 characters). Only a plain file is
+// read, and it is opened without blocking, so a pipe or device given as the control file
+// cannot hang the program.
+ControlFile read_third_line(const std::string& path, std::string& third) {
+  third.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return ControlFile::cannot_open;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return ControlFile::cannot_open;
+  }
+  int line_ends = 0;  // line ends seen so far
+  bool third_started = false;
+  char buffer[4096];
+  while (line_ends < 3) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    for (ssize_t i = 0; i < got && line_ends < 3; ++i) {
+      const char c = buffer[i];
+      if (line_ends == 2 && c != '\n') {
+        third_started = true;
+        if (third.size() < line_length) third += c;
+      }
+      if (c == '\n') {
+        if (line_ends == 2) third_started = true;
+        ++line_ends;
+      }
+    }
+  }
+  ::close(fd);
+  return third_started ? ControlFile::read : ControlFile::too_short;
+}
+
+// The file chooser of the refinement run; false when the user cancelled it.
+bool choose_file(const std::string& filter, std::string& path) {
+  std::string name(line_length, ' ');
+  kit::wselectfile2(filter, chooser_flags, name, dialog_title);
+  if (kit::winfodialog(kit::exit_button) != 1) return false;
+  path = trimmed(name);
+  return true;
+}
+
+}  // namespace
+
+int run_quendrik(PlotParametros& state) {
+  std::string control;
+  if (!choose_file("Input PCR File|*.pcr|", control)) return 0;
+
+  std::string third;
+  switch (read_third_line(control, third)) {
+    case ControlFile::cannot_open:
+      error_message("The control file \"" + control + "\" cannot be opened: the refinement was not run.");
+      return 0;
+    case ControlFile::too_short:
+      error_message("The control file \"" + control +
+                    "\" holds fewer than three lines: the refinement was not run.");
+      return 0;
+    case ControlFile::read:
+      break;
+  }
+
+  // The refinement program reads the data file by the control file's name unless the control
+  // file says it names its own (NPATT in column 1 of line 3) or such a data file is there;
+  // otherwise the user names the data file, passed without its extension.
+  const std::string base = base_name(control, state.dir_separator);
+  std::vector<std::string> command = {"kelvo", base};
+  if (third.compare(0, 5, "NPATT") != 0 && !file_exists(base + ".dat") && !file_exists(base + ".int")) {
+    std::string data;
+    if (!choose_file("Input DAT INT Files|*.dat;*.int|", data)) return 0;
+    command.push_back(base_name(data, state.dir_separator));
+  }
+  // Every name is its own word, passed as it is: no shell reads it.
+  if (!start_suite_program(command, kit::ios_wait)) return 0;
+
+  // The run's profile replaces whatever was shown.
+  proc_new(state);
+  state.npat = 1;
+  state.cur_pattern = 1;
+  state.file_names[1] = slot_name(base);
+  state.file_exts[1] = "prf";
+  if (file_exists(base + ".prf")) {
+    load_datafile(state);
+    return 1;
+  }
+  state.file_names[1] = slot_name(base + "_1");
+  if (file_exists(base + "_1.prf")) {
+    load_datafile(state);
+    return 1;
+  }
+  return 0;
+}
