@@ -18,6 +18,7 @@
 
 #include "patterns/plot_parametros.h"
 #include "patterns/reader_registry.h"
+#include "utilities/fixed_text.h"
 #include "utilities/units.h"
 
 namespace {
@@ -28,18 +29,9 @@ std::string number(float value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string trimmed(const std::string& text) {
-  const std::size_t last = text.find_last_not_of(' ');
-  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}
-
 // The extension as the loading code takes it: up to three characters after the last '.'.
 std::string extension_of(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) return {};
-  return std::string(name.substr(dot + 1, 3));
+  return split_at_last_dot(path).extension.substr(0, 3);
 }
 
 int usage() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "utilities/fixed_text.h"
 #include "utilities/fortran_output.h"
 #include "utilities/string_utilities_text.h"
 #include "utilities/units.h"
@@ -27,10 +28,6 @@ constexpr int code_incomplete_number = 12;
 
 constexpr int field_integer = -1;
 constexpr int field_real = -2;
-
-std::string trimmed(std::string_view text) {
-  return std::string(text.substr(0, static_cast<size_t>(len_trim(text))));
-}
 
 // A report line: cut or padded to 132 columns. The report keeps its first five lines; a line
 // that would be a sixth is dropped.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "utilities/fixed_text.h"
 #include "utilities/fortran_output.h"
 #include "utilities/math_gen.h"
 #include "utilities/string_utilities_text.h"
@@ -15,10 +16,6 @@ std::string left_adjusted(const std::string& text) {
   std::string out = text.substr(first);
   out.resize(text.size(), ' ');
   return out;
-}
-
-std::string trimmed(const std::string& text) {
-  return text.substr(0, static_cast<size_t>(len_trim(text)));
 }
 
 std::string with_blank_in_front(const std::string& text) {

@@ -4,17 +4,6 @@
 
 #include "utilities/string_utilities_errors.h"
 
-int len_trim(std::string_view text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? 0 : static_cast<int>(last + 1);
-}
-
-void assign_fixed(std::string& text, std::string_view value) {
-  const std::size_t length = text.size();
-  text.assign(value.substr(0, length));
-  text.resize(length, ' ');
-}
-
 std::string u_case(std::string_view text) {
   std::string result(text);
   ucase(result);
@@ -40,10 +29,10 @@ void lcase(std::string& text) {
 std::string pack_string(std::string_view text) {
   std::string packed;
   packed.reserve(text.size());
-  const auto trimmed = text.substr(0, static_cast<std::size_t>(len_trim(text)));
-  for (char c : trimmed)
+  const std::string_view significant = trimmed_view(text);
+  for (char c : significant)
     if (c != ' ') packed += c;
-  packed.resize(trimmed.size(), ' ');
+  packed.resize(significant.size(), ' ');
   return packed;
 }
 
@@ -56,8 +45,7 @@ std::size_t element_length(std::span<const std::string> list) {
 }
 
 bool equal_trimmed(std::string_view a, std::string_view b) {
-  return a.substr(0, static_cast<std::size_t>(len_trim(a))) ==
-         b.substr(0, static_cast<std::size_t>(len_trim(b)));
+  return trimmed_view(a) == trimmed_view(b);
 }
 
 }  // namespace

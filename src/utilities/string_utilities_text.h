@@ -7,10 +7,7 @@
 #include <string>
 #include <string_view>
 
-// Position of the last non-blank character (0 for an all-blank text).
-int len_trim(std::string_view text);
-// Assigns value to a fixed-length text: cut or padded with blanks to the text's size.
-void assign_fixed(std::string& text, std::string_view value);
+#include "utilities/fixed_text.h"  // len_trim, assign_fixed and the other fixed-length helpers
 
 // Copies of the same length with a..z (u_case) or A..Z (l_case) converted; ASCII only.
 std::string u_case(std::string_view text);

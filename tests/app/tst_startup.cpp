@@ -19,13 +19,9 @@
 #include "kit/test_hook.h"
 #include "kit/windows.h"
 #include "support/test_files.h"
+#include "utilities/fixed_text.h"
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
 
 class Startup : public ::testing::Test {
  protected:

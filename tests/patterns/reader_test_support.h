@@ -4,6 +4,7 @@
 
 #include "patterns/plot_parametros.h"
 #include "support/test_files.h"
+#include "utilities/fixed_text.h"
 #include "utilities/units.h"
 
 inline std::string fixture_path(const std::string& name) {
@@ -36,7 +37,3 @@ inline std::string lines(std::initializer_list<std::string> list) {
   return text;
 }
 
-inline std::string trimmed(const std::string& text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}

@@ -13,15 +13,10 @@
 #include "patterns/plot_parametros.h"
 #include "patterns/reader_registry.h"
 #include "support/test_files.h"
-#include "utilities/units.h"
+#include "utilities/fixed_text.h"
 #include "utilities/units.h"
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-  const std::size_t last = text.find_last_not_of(' ');
-  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}
 
 // Reads with the reader of a row of the data-format list into the current record (slot 1
 // when none is current), as the dialog does after opening the file.

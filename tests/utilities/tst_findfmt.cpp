@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "utilities/findfmt.h"
+#include "utilities/fixed_text.h"
 #include "utilities/units.h"
 
 namespace {
@@ -13,11 +14,6 @@ namespace {
 std::string padded(std::string text, size_t length = 80) {
   text.resize(std::max(length, text.size()), ' ');
   return text;
-}
-
-std::string trimmed(const std::string& text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string::npos ? "" : text.substr(0, last + 1);
 }
 
 std::vector<std::string> report_lines() {

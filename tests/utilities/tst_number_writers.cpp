@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "utilities/fixed_text.h"
 #include "utilities/math_gen.h"
 #include "utilities/number_writers.h"
 #include "utilities/string_utilities_numbers.h"
@@ -13,11 +14,6 @@ namespace {
 
 constexpr float nan_value = std::numeric_limits<float>::quiet_NaN();
 constexpr float infinity = std::numeric_limits<float>::infinity();
-
-std::string trimmed(const std::string& text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string::npos ? "" : text.substr(0, last + 1);
-}
 
 std::string with_uncertainty(float value, float uncertainty, size_t length = 30) {
   std::string text(length, ' ');

@@ -17,8 +17,6 @@ namespace {
 const std::string not_a_number = "The variable cannot be computed as a number in GETNUM";
 const std::string digit_limits = "Limits of digit variable exceeded in GETNUM";
 
-std::string trimmed(const std::string& text) { return text.substr(0, len_trim(text)); }
-
 // ---- getnum -------------------------------------------------------------------------------
 
 struct GetnumCase {
