@@ -1,5 +1,5 @@
-// Loading a 1,000,000-point file with four instrument readers (free format, GSAS ESD, DMC,
-// Socabim), each next to its Fortran twin (fortran_twins.f90) reading the same file with
+// Loading a 1,000,000-point file with five instrument readers (free format, GSAS ESD and STD,
+// DMC, Socabim), each next to its Fortran twin (fortran_twins.f90) reading the same file with
 // gfortran's formatted READ. Goal: each reader under 150 ms and at least 3x faster than its
 // twin. Each load opens the file from disk, as the dialog does.
 #include <benchmark/benchmark.h>
@@ -18,6 +18,7 @@
 extern "C" {
 int twin_free_format(const char* name);
 int twin_gsas_esd(const char* name);
+int twin_gsas_std(const char* name);
 int twin_dmc(const char* name);
 int twin_socabim(const char* name, int n);
 }
@@ -42,6 +43,7 @@ class BenchFiles {
     std::filesystem::create_directories(dir_);
     write_free();
     write_gsas();
+    write_gsas_std();
     write_dmc();
     write_socabim();
   }
@@ -62,6 +64,13 @@ class BenchFiles {
     out << "BANK 1 " << points << " " << points / 5 << " CONST 1000.00 0.01 0 0 ESD\n";
     for (int i = 0; i < points; ++i)
       out << field(counts(i), 8, 1) << field(31.6, 8, 2) << ((i % 5 == 4) ? "\n" : "");
+  }
+  // "STD": ten pairs a line of 80 columns, 2 columns of counters and 6 of count.
+  void write_gsas_std() {
+    std::ofstream out(dir_ / "std.gsa");
+    out << "BANK 1 " << points << " " << points / 10 << " CONST 1000.00 0.01 0 0 STD\n";
+    for (int i = 0; i < points; ++i)
+      out << field(1 + i % 3, 2, 0) << field(counts(i), 6, 0) << ((i % 10 == 9) ? "\n" : "");
   }
   void write_dmc() {
     std::ofstream out(dir_ / "dmc.dat");
@@ -127,6 +136,8 @@ BENCHMARK_CAPTURE(load, free_format, 1, "free.dat")->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(twin, free_format_fortran, twin_free_format, "free.dat")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load, gsas_esd, 14, "esd.gsa")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(twin, gsas_esd_fortran, twin_gsas_esd, "esd.gsa")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(load, gsas_std, 14, "std.gsa")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(twin, gsas_std_fortran, twin_gsas_std, "std.gsa")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load, dmc, 10, "dmc.dat")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(twin, dmc_fortran, twin_dmc, "dmc.dat")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load, socabim, 11, "socabim.uxd")->Unit(benchmark::kMillisecond);

@@ -1,11 +1,11 @@
-! The Fortran twins of four instrument readers: the same layouts read with gfortran's own
+! The Fortran twins of five instrument readers: the same layouts read with gfortran's own
 ! formatted READ, so that the benchmark can set the C++ readers against them in one run.
 ! Each returns the number of points it read, or -1 when the file did not read.
 module fortran_twins
   use iso_c_binding
   implicit none
   private
-  public :: twin_free_format, twin_gsas_esd, twin_dmc, twin_socabim
+  public :: twin_free_format, twin_gsas_esd, twin_gsas_std, twin_dmc, twin_socabim
   integer, parameter :: unit = 41
 
 contains
@@ -55,6 +55,22 @@ contains
     close(unit)
     if (ios == 0) twin_gsas_esd = n
   end function twin_gsas_esd
+
+  integer(c_int) function twin_gsas_std(name) bind(C, name="twin_gsas_std")
+    character(kind=c_char), dimension(*), intent(in) :: name
+    character(len=150) :: line
+    real, allocatable :: k(:), m(:)
+    integer :: n, i, bank, ios
+    twin_gsas_std = -1
+    open(unit, file=path_of(name), status='old', action='read', iostat=ios)
+    if (ios /= 0) return
+    read(unit, '(A)', iostat=ios) line
+    read(line(5:80), *, iostat=ios) bank, n
+    allocate(k(n), m(n))
+    read(unit, '(10(F2.0,F6.0))', iostat=ios) (k(i), m(i), i = 1, n)
+    close(unit)
+    if (ios == 0) twin_gsas_std = n
+  end function twin_gsas_std
 
   integer(c_int) function twin_dmc(name) bind(C, name="twin_dmc")
     character(kind=c_char), dimension(*), intent(in) :: name

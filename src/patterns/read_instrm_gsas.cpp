@@ -9,7 +9,8 @@
 //        |  N, the number of points
 //        bank number (not used)
 // Data by TYPE:
-//   STD  10(F2.0,F8.0)        counters and count; row 2 = count / counters (both clamped)
+//   STD  10(F2.0,F6.0)        ten pairs a line of 80 columns: 2 columns of counters, 6 of
+//                             count; row 2 = count / counters (both clamped)
 //   ESD  10F8.0               count and esd pairs; row 2 = esd squared
 //   ALT  4(F8.0,F7.4,F5.4)    x (in 1/32 units), y and esd; RALF binning turns y and esd into
 //                             rates over the bin width and drops the last point
@@ -51,7 +52,7 @@ std::string eight(std::string_view field) {
 }  // namespace
 
 int read_instrm_12_file(PlotParametros& state, TextInput& input) {
-  static const FormattedLayout std_data("10(F2.0,F8.0)");
+  static const FormattedLayout std_data("10(F2.0,F6.0)");
   static const FormattedLayout esd_data("10F8.0");
   static const FormattedLayout alt_data("4(F8.0,F7.4,F5.4)");
   int status = 1;

@@ -373,6 +373,13 @@ INSTANTIATE_TEST_SUITE_P(Files, Gsas, testing::Values(
     // A blank counter field counts one counter; 500 over 2 counters gives 250.
     Case{"gsas_std.gsa", 0, 12, true, {{1, 10, 1, 1}, {2, 10.05f, 500, 250}, {12, 10.55f, 1200, 1200}},
          "", 10, 10.55f, 1, 1200},
+    // Pairs of 2 + 6 columns: " 1   162" is 1 counter and 162; "10 12345" 10 counters and
+    // 12345; "       7" a blank counter field and 7; " 1  1 2 " 1 counter and 12 (blanks in a
+    // number are ignored); " 1    -5" a count clamped to 1.
+    Case{"gsas_std_real.gsa", 0, 22, true,
+         {{1, 24, 162, 162}, {10, 24.45f, 183, 183}, {11, 24.5f, 12345, 1234.5f}, {13, 24.6f, 7, 7},
+          {16, 24.75f, 1, 1}, {18, 24.85f, 12, 12}, {22, 25.05f, 50, 50}},
+         "", 24, 25.05f, 1, 999999},
     Case{"gsas_std_default_type.gsa", 0, 12, true, {{2, 10.05f, 500, 250}}, "", 10, 10.55f, 1, 1200},
     Case{"gsas_std_crlf.gsa", 0, 12, true, {{2, 10.05f, 500, 250}}, "", 10, 10.55f, 1, 1200},
     Case{"gsas_esd.gsa", 0, 6, true, {{1, 10, 100, 100}, {3, 10.1f, 0, 0}, {6, 10.25f, 2500, 2500}},
@@ -406,7 +413,7 @@ TEST_P(ComposedFiles, Read) {
 const std::string ill_head =
     "    1\n D20\n  1 123456 2026\n" +
     std::string("     1000000.     12.5   10.000    1.000    2.000    3.000    4.000    5.000    0.050\n");
-const std::string gsas_std_line = repeated(" 1     100", 10) + "\n";
+const std::string gsas_std_line = repeated(" 1   100", 10) + "\n";  // 10(F2.0,F6.0)
 const std::string dmc_line = repeated("     10.", 10) + "\n";
 const std::string std_line = repeated(" 1   100", 10) + "\n";
 

@@ -324,13 +324,23 @@ def gsas(bank, data_lines, before=("GSAS pattern title", "Instrument parameter f
 
 
 std = [("", 0), ("2", 500)] + [("1", 100 * i) for i in range(3, 13)]
-std_f = [rj(k, 2) + rj(m, 8) for k, m in std]
+# 10(F2.0,F6.0): two columns of counters, six of count, ten pairs on each line of 80 columns.
+std_f = [rj(k, 2) + rj(m, 6) for k, m in std]
 write("gsas_std.gsa", gsas("BANK 1 12 2 CONST 1000.00 5.00 0 0 STD",
                            [l.ljust(80) for l in lines_of(std_f, 10)]))
 write("gsas_std_default_type.gsa", gsas("BANK 1 12 2 CONST 1000.00 5.00",
                                         lines_of(std_f, 10)), )
 write("gsas_std_crlf.gsa", gsas("BANK 1 12 2 CONST 1000.00 5.00 0 0 STD", lines_of(std_f, 10)),
       crlf=True)
+# Written out field by field, not through rj: the first data line is one of a real instrument
+# file. Columns of each pair: 1-2 counters, 3-8 count (tst_instrument_readers.cpp holds the
+# values read off them by hand).
+write("gsas_std_real.gsa",
+      "GSAS file of a real instrument\n"
+      "BANK 1 22 3 CONST 2400 5 0 0\n"
+      " 1   162 1   178 1   155 1   166 1   180 1   181 1   170 1   170 1   165 1   183\n"
+      "10 12345 2     0       7 1999999 3   300 1    -5 4 2000. 1  1 2  5  1000 1   162\n"
+      " 2   400 1    50\n")
 esd = [(100, 10), (400, 20), (0, 0), (900, 30), (1600, 40), (2500, 50)]
 esd_f = [rj(f"{c}.", 8) + rj(f"{e}.", 8) for c, e in esd]
 write("gsas_esd.gsa", gsas("BANK 1 6 2 CONST 1000 5 0 0 ESD", lines_of(esd_f, 5)))
