@@ -21,10 +21,14 @@ void igrhardcopyselect(int item, int driver);
 void igrhardcopyoptions(int option, int value);
 // " " starts a hardcopy into the driver's default file (zivoduda.za in the working directory
 // for PostScript), any other name into that file; "S" finishes it. A file that cannot be
-// written is reported in a message box.
+// written is reported in a message box, and then nothing is left under its name: a file of
+// that name that was there before stays as it was.
 void igrhardcopy(const std::string& name);
 
 // True while a hardcopy is open.
 bool hardcopy_active();
+
+// Whether this system has the driver: PostScript only.
+bool hardcopy_driver_offered(int driver);
 
 }  // namespace kit
