@@ -34,7 +34,7 @@ bool take_queued(int& type, gui_message& message) {
   while (!queue().empty()) {
     const Queued next = queue().front();
     queue().pop_front();
-    if (!message_type_enabled(next.type)) continue;  // switched off since it was queued
+    if (!message_type_enabled(next.type)) continue;  // not wanted now
     type = next.type;
     message = next.message;
     return true;
@@ -63,7 +63,9 @@ void wmessageenable(int type, int on) {
 }
 
 void post_message(int type, const gui_message& message) {
-  if (!message_type_enabled(type)) return;
+  // Whether the type is wanted is decided when the message is taken: a release that Qt hands
+  // over in the same batch as its press must still be there once the press has switched
+  // releases on.
   Queued item{type, message};
   item.message.event_time = milliseconds_since_start();
   auto& messages = queue();

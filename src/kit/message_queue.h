@@ -14,8 +14,9 @@ void wmessage(int& type, gui_message& message);
 // field-update (10) messages can be switched; they start off.
 void wmessageenable(int type, int on);
 
-// For the kit's rooms: adds a message, unless its type is switched off. Repeated exposes and
-// resizes are kept once, and a pointer move replaces a pointer move still waiting.
+// For the kit's rooms: adds a message. A type that is switched off when the message is taken
+// is dropped then, not here. Repeated exposes and resizes are kept once, and a pointer move
+// replaces a pointer move still waiting.
 void post_message(int type, const gui_message& message);
 
 // Forgets every waiting message (the main window was closed) and switches 5, 6 and 10 off.

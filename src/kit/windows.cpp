@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow {
 
   Canvas* canvas = nullptr;
   std::map<int, std::vector<QAction*>> actions;
+  std::map<int, bool> checked;  // the check marks the program set, by command id
   std::array<QToolBar*, 4> toolbars{};
   std::vector<QLabel*> parts;
   std::vector<std::string> part_texts;
@@ -79,11 +80,22 @@ class MainWindow : public QMainWindow {
 
   void add_action(int id, QAction* action) {
     actions[id].push_back(action);
-    QObject::connect(action, &QAction::triggered, [id] {
+    show_check_mark(id, action);
+    QObject::connect(action, &QAction::triggered, [this, id, action] {
+      // Qt flips a checkable item on every click; here only the program sets check marks, so
+      // a command that changes nothing (or that a dialog's loop drops) leaves the mark alone.
+      show_check_mark(id, action);
       gui_message message = window_message();
       message.detail1 = id;
       post_message(msg_menu_item, message);
     });
+  }
+
+  void show_check_mark(int id, QAction* action) {
+    const auto found = checked.find(id);
+    if (found == checked.end()) return;
+    action->setCheckable(true);
+    action->setChecked(found->second);
   }
 
   void show_part(int index) {
@@ -285,12 +297,12 @@ void wmenutoolbar(int toolbar_id, int place) {
 
 void wmenusetstate(int id, int state_type, int value) {
   if (!the_window) return;
+  if (state_type == item_checked) the_window->checked[id] = value != 0;
   const auto found = the_window->actions.find(id);
   if (found == the_window->actions.end()) return;
   for (QAction* action : found->second) {
     if (state_type == item_checked) {
-      action->setCheckable(true);
-      action->setChecked(value != 0);
+      the_window->show_check_mark(id, action);
     } else if (state_type == item_enabled) {
       action->setEnabled(value != 0);
     }

@@ -68,6 +68,23 @@ TEST_F(Messages, ButtonUpPointerMoveAndFieldUpdateArriveOnlyWhileEnabled) {
   }
 }
 
+TEST_F(Messages, AReleaseThatArrivesWithItsPressIsKeptOnceThePressSwitchesReleasesOn) {
+  // A touchpad tap: Qt hands over press and release before the program has seen the press.
+  kit::post_message(kit::msg_button_down, with_detail(1));
+  kit::post_message(kit::msg_button_up, with_detail(1));
+  int type = 0;
+  gui_message message;
+  kit::wmessage(type, message);
+  ASSERT_EQ(type, kit::msg_button_down);
+  kit::wmessageenable(kit::msg_button_up, 1);
+  kit::test_hook::queue_menu(10);
+  kit::wmessage(type, message);
+  EXPECT_EQ(type, kit::msg_button_up);
+  kit::wmessageenable(kit::msg_button_up, 0);
+  kit::wmessage(type, message);
+  EXPECT_EQ(message.detail1, 10);
+}
+
 TEST_F(Messages, RepeatedExposesAndPointerMovesAreKeptOnce) {
   kit::wmessageenable(kit::msg_pointer_move, 1);
   kit::post_message(kit::msg_expose, with_detail(0));

@@ -162,6 +162,27 @@ TEST_F(Windows, ToolbarPlacesAndCheckMarks) {
     }
 }
 
+TEST_F(Windows, ClicksLeaveCheckMarksAsTheProgramSetThem) {
+  kit::wmenusetstate(21, kit::item_checked, 1);
+  kit::wmenusetstate(11, kit::item_checked, 0);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(kit::test_hook::click_toolbar_button(21));
+    ASSERT_TRUE(kit::test_hook::click_menu_item(11));
+    EXPECT_TRUE(kit::test_hook::toolbar_buttons(1)[0].checked) << round;
+    EXPECT_TRUE(kit::test_hook::menu_item_checked(21)) << round;
+    EXPECT_FALSE(kit::test_hook::menu_item_checked(11)) << round;
+    const auto messages = pending();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].second.detail1, 21);
+    EXPECT_EQ(messages[1].second.detail1, 11);
+  }
+  // A toolbar put back shows the marks the program set.
+  kit::wmenutoolbar(20, 1);
+  EXPECT_TRUE(kit::test_hook::toolbar_buttons(1)[0].checked);
+  kit::wmenusetstate(21, kit::item_checked, 0);
+  EXPECT_FALSE(kit::test_hook::toolbar_buttons(1)[0].checked);
+}
+
 TEST_F(Windows, StatusBarPartsAndMenuHelp) {
   kit::windowstatusbarparts(5, {4500, 1500, 1500, 1500, -1});
   EXPECT_EQ(kit::test_hook::status_bar_parts(), 5);
