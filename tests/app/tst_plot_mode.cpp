@@ -1,0 +1,538 @@
+// Plot mode in the real main window, driven through the kit's test hook: real toolbar clicks
+// and mouse events on the window's picture, then the view, the status bar, the check marks and
+// the pixels. The probe is one spike: a flat pattern at 0 with a single point of 1000 at x 30,
+// whose top lands where the view puts it.
+//
+// Set TARVENEL_PICTURES to a directory to keep a PNG of the pictures probed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/plot_graph_drawing.h"
+#include "app/plot_graph_mode.h"
+#include "app/plot_init.h"
+#include "app/plot_view_steps.h"
+#include "app/rc_parametros.h"
+#include "app/resources/plot_resources.h"
+#include "kit/bitmap.h"
+#include "kit/canvas.h"
+#include "kit/graphics.h"
+#include "kit/message_queue.h"
+#include "kit/opsystem.h"
+#include "kit/resources.h"
+#include "kit/test_hook.h"
+#include "kit/windows.h"
+#include "plot_fixtures.h"
+#include "support/pictures.h"
+
+namespace {
+
+constexpr float spike_x = 30.0f, spike_y = 1000.0f;
+
+// Record i: 101 points at x = 0, 1, ..., 100, all 0 but one spike (raised by lift).
+void spike_pattern(PlotParametros& pp, int i, float at, float lift, const std::string& title) {
+  pattern_profile& r = pp.perfil[i];
+  r.npts = 101;
+  r.XPf.allocate(1, 101);
+  r.YPf.allocate(2, 101);
+  for (int k = 1; k <= 101; ++k) {
+    r.XPf(1, k) = static_cast<float>(k - 1);
+    r.YPf(1, k) = static_cast<float>(k - 1) == at ? spike_y + lift : lift;
+  }
+  r.xmin = 0.0f;
+  r.xmax = 100.0f;
+  r.ymin = lift;
+  r.ymax = spike_y + lift;
+  r.title = title + std::string(80 - title.size(), ' ');
+  pp.file_exts[i] = "xy ";
+}
+
+cairo_surface_t* window() { return kit::window_canvas()->surface(); }
+int width() { return kit::window_canvas()->pixel_width(); }
+int height() { return kit::window_canvas()->pixel_height(); }
+
+// Where data units of the 2D view land on the window (its y axis reaches 1.1 ymax).
+struct Place {
+  PlotLimits view;
+  float x1 = 0.15f, y1 = 0.15f, x2 = 0.85f, y2 = 0.85f;
+  double gx(double x) const { return x1 + (x - view.xmin) / (view.xmax - view.xmin) * (x2 - x1); }
+  double gy(double y) const { return y1 + (y - view.ymin) / (1.1 * view.ymax - view.ymin) * (y2 - y1); }
+  int px(double x) const { return static_cast<int>(std::floor(gx(x) * width())); }
+  int py(double y) const { return static_cast<int>(std::floor((1.0 - gy(y)) * height())); }
+  // Data units of a window pixel, as the kit reports the pointer.
+  double data_x(int pixel) const { return view.xmin + (double(pixel) / width() - x1) / (x2 - x1) * (view.xmax - view.xmin); }
+  double data_y(int pixel) const {
+    return view.ymin + ((1.0 - double(pixel) / height()) - y1) / (y2 - y1) * (1.1 * view.ymax - view.ymin);
+  }
+};
+
+// The topmost red pixel of the picture: the spike's top (its marker's upper arm).
+struct Top {
+  int x = -1, y = -1;
+};
+Top red_top(cairo_surface_t* image) {
+  const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (is_reddish(pixel_at(image, x, y))) return {x, y};
+  return {};
+}
+
+// Pixels where two pictures of the same size differ.
+int differing_pixels(cairo_surface_t* a, cairo_surface_t* b) {
+  cairo_surface_flush(a);
+  cairo_surface_flush(b);
+  const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+  if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return -1;
+  int count = 0;
+  for (int y = 0; y < h; ++y) {
+    const auto* ra = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a));
+    const auto* rb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b));
+    for (int x = 0; x < w; ++x) count += (ra[x] & 0xFFFFFF) != (rb[x] & 0xFFFFFF);
+  }
+  return count;
+}
+
+void mouse(QEvent::Type type, Qt::MouseButton button, int x, int y) {
+  QWidget* canvas = kit::window_canvas();
+  const QPointF at(x, y);
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, at, canvas->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
+                    type == QEvent::MouseMove && button == Qt::NoButton ? Qt::NoButton : held, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &event);
+}
+void press(int x, int y, Qt::MouseButton button = Qt::LeftButton) { mouse(QEvent::MouseButtonPress, button, x, y); }
+void move_to(int x, int y, Qt::MouseButton held = Qt::LeftButton) { mouse(QEvent::MouseMove, held, x, y); }
+void release(int x, int y, Qt::MouseButton button = Qt::LeftButton) { mouse(QEvent::MouseButtonRelease, button, x, y); }
+
+class PlotModeWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::test_hook::enable();
+    kit::register_resources(plot_resources());
+    kit::set_program_arguments(std::vector<std::string>{});
+    unsetenv("QUENDRIK");
+    init_val(pp);
+    load_settings(pp);
+    main_window(pp);
+    kit::main_window_widget()->resize(1000, 760);
+    QApplication::processEvents();
+    spike_pattern(pp, 1, spike_x, 0.0f, "Spike at 30");
+    pp.npat = 1;
+    pp.cur_pattern = 1;
+  }
+  void TearDown() override {
+    kit::windowclose();
+    kit::test_hook::enable(false);
+  }
+
+  // Plot mode as plot_gen runs it, over the steps the test queued; the last step must end it.
+  void run() {
+    mode.enter();
+    do {
+      kit::wmessage(pp.message_type, pp.last_message);
+    } while (mode.handle());
+  }
+  void then(std::function<void()> step) { kit::test_hook::queue_step(std::move(step)); }
+  void click(int id) {
+    then([id] { ASSERT_TRUE(kit::test_hook::click_toolbar_button(id)) << id; });
+  }
+  const PlotLimits& view() const { return mode.graphics().view_limits; }
+  cairo_surface_t* bitmap() const { return kit::bitmap_surface(pp.plot_bitmap); }
+  Place place() const {
+    return {view(), pp.plot_area[1], pp.plot_area[2], pp.plot_area[3], pp.plot_area[4]};
+  }
+  // The spike's top sits where the view puts x 30 and y 1000.
+  void expect_spike_in_place(const std::string& when) const {
+    const Place at = place();
+    const Top top = red_top(window());
+    EXPECT_NEAR(top.x, at.px(spike_x), 1) << when;
+    EXPECT_NEAR(top.y, at.py(spike_y), 7) << when;  // the marker's arm stands above the point
+    EXPECT_LE(top.y, at.py(spike_y)) << when;
+  }
+  void keep(const std::string& name) const {
+    if (const char* dir = std::getenv("TARVENEL_PICTURES")) write_png(window(), std::string(dir) + "/" + name + ".png");
+  }
+
+  PlotParametros pp;
+  PlotMode mode{pp};
+};
+
+TEST_F(PlotModeWindow, EnteringSwapsTheToolbarsSetsTheMarksAndDrawsAtOnce) {
+  then([&] {
+    EXPECT_EQ(kit::test_hook::toolbar_buttons(1).front().id, ID_NEW_PLOT);
+    EXPECT_EQ(kit::test_hook::toolbar_buttons(2).front().id, ID_GO_START);
+    EXPECT_TRUE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_2D));
+    EXPECT_FALSE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_3D));
+    EXPECT_EQ(view(), (PlotLimits{0, 100, 0, 1000}));
+    EXPECT_EQ(mode.graphics().full_limits, view());
+    EXPECT_EQ(mode.graphics().prf_mode, 0);
+    EXPECT_TRUE(kit::message_type_enabled(kit::msg_pointer_move));
+    ASSERT_NE(bitmap(), nullptr);
+    EXPECT_EQ(differing_pixels(window(), bitmap()), 0);
+    expect_spike_in_place("on entry");
+    keep("plot_mode_entry");
+  });
+  kit::test_hook::queue_window_close();
+  run();
+}
+
+TEST_F(PlotModeWindow, TextLikeTheBackgroundTurnsInverseAndASingleProfileGetsItsView) {
+  pp.background_colour = kit::wrgb(3, 3, 3);
+  pp.text_colour = 0;
+  pp.file_exts[1] = "prf";
+  then([&] {
+    EXPECT_EQ(pp.text_colour, kit::wrgb(252, 252, 252));
+    EXPECT_EQ(mode.graphics().prf_mode, 1);
+    EXPECT_EQ(pixel_at(window(), 3, 3), (Rgb{3, 3, 3}));  // palette entry 0 cleared it
+  });
+  kit::test_hook::queue_window_close();
+  run();
+}
+
+TEST_F(PlotModeWindow, ViewButtonsMoveTheViewAndThePlotFollowsAtOnce) {
+  struct Row {
+    int button;
+    PlotLimits view;
+  };
+  const std::vector<Row> rows = {
+      {ID_ZOOM_IN_X, {5, 95, 0, 1000}},    {ID_ZOOM_IN_X, {9.5f, 90.5f, 0, 1000}},
+      {ID_PAN_RIGHT, {17.6f, 98.6f, 0, 1000}}, {ID_PAN_RIGHT, {19, 100, 0, 1000}},
+      {ID_GO_START, {0, 81, 0, 1000}},     {ID_PAN_LEFT, {0, 81, 0, 1000}},
+      {ID_GO_END, {19, 100, 0, 1000}},     {ID_ZOOM_OUT_Y, {19, 100, -50, 1050}},
+      {ID_PAN_UP, {19, 100, -100, 1000}},  {ID_PAN_DOWN, {19, 100, 0, 1100}},
+      {ID_ZOOM_IN_Y, {19, 100, 55, 1045}}, {ID_FULL_Y, {19, 100, 0, 1000}},
+      {ID_ZOOM_OUT_X, {14.95f, 104.05f, 0, 1000}}, {ID_FULL_X, {0, 100, 0, 1000}},
+  };
+  for (const Row& row : rows) {
+    click(row.button);
+    then([&, row] {
+      const std::string name = std::to_string(row.button);
+      EXPECT_NEAR(view().xmin, row.view.xmin, 1e-3f) << name;
+      EXPECT_NEAR(view().xmax, row.view.xmax, 1e-3f) << name;
+      EXPECT_NEAR(view().ymin, row.view.ymin, 1e-2f) << name;
+      EXPECT_NEAR(view().ymax, row.view.ymax, 1e-2f) << name;
+      expect_spike_in_place(name);
+    });
+  }
+  // The reset view brings the plot area back too.
+  click(ID_AREA_SHRINK);
+  click(ID_ZOOM_IN_X);
+  click(ID_RESET_VIEW);
+  then([&] {
+    EXPECT_EQ(view(), mode.graphics().full_limits);
+    EXPECT_EQ(pp.plot_area, (PlotArea{0.0f, 0.15f, 0.15f, 0.85f, 0.85f}));
+    expect_spike_in_place("reset view");
+  });
+  kit::test_hook::queue_window_close();
+  run();
+}
+
+TEST_F(PlotModeWindow, RubberBandFollowsThePointerWithoutTracesAndZoomsToItsRectangle) {
+  const Place at{PlotLimits{0, 100, 0, 1000}};
+  const int ax = at.px(20), ay = at.py(1050), bx = at.px(60), by = at.py(300), cx = at.px(50), cy = at.py(100);
+  then([&] {
+    press(ax, ay);
+    move_to(bx, by);
+  });
+  then([&] {
+    EXPECT_TRUE(mode.band_active());
+    EXPECT_TRUE(kit::message_type_enabled(kit::msg_button_up));
+    // The window differs from the plot only on the band's outline, and yellow on white
+    // shows blue.
+    const int outline = 2 * (bx - ax + 1) + 2 * (by - ay - 1);
+    EXPECT_EQ(differing_pixels(window(), bitmap()), outline);
+    EXPECT_NE(pixel_at(window(), bx, by), pixel_at(bitmap(), bx, by));
+    EXPECT_NE(pixel_at(window(), ax, (ay + by) / 2), pixel_at(bitmap(), ax, (ay + by) / 2));
+    keep("plot_mode_band");
+    move_to(cx, cy);
+  });
+  then([&] {
+    // The old outline is gone, the new one is there.
+    EXPECT_EQ(pixel_at(window(), bx, (ay + by) / 2), pixel_at(bitmap(), bx, (ay + by) / 2));
+    EXPECT_NE(pixel_at(window(), cx, cy), pixel_at(bitmap(), cx, cy));
+    EXPECT_EQ(differing_pixels(window(), bitmap()), 2 * (cx - ax + 1) + 2 * (cy - ay - 1));
+    release(cx, cy);
+  });
+  PlotLimits forward;
+  then([&] {
+    EXPECT_FALSE(mode.band_active());
+    EXPECT_FALSE(kit::message_type_enabled(kit::msg_button_up));
+    EXPECT_EQ(differing_pixels(window(), bitmap()), 0) << "the band left a trace";
+    forward = view();
+    EXPECT_NEAR(view().xmin, at.data_x(ax), 0.01);
+    EXPECT_NEAR(view().xmax, at.data_x(cx), 0.01);
+    EXPECT_NEAR(view().ymin, at.data_y(cy), 0.1);
+    EXPECT_NEAR(view().ymax, at.data_y(ay), 0.1);
+    expect_spike_in_place("after the band");
+    // The right button shows everything again.
+    press(cx, cy, Qt::RightButton);
+    release(cx, cy, Qt::RightButton);
+  });
+  then([&] {
+    EXPECT_EQ(view(), mode.graphics().full_limits);
+    // The same rectangle dragged the other way round, press and release in one batch.
+    press(cx, cy);
+    move_to(ax, ay);
+    release(ax, ay);
+  });
+  then([&] {
+    EXPECT_EQ(view(), forward);
+    EXPECT_EQ(differing_pixels(window(), bitmap()), 0);
+    // A tap, press and release in one batch: the band ends and the view stays.
+    const Place now = place();
+    press(now.px(40), now.py(500));
+    release(now.px(40), now.py(500));
+  });
+  then([&] {
+    EXPECT_FALSE(mode.band_active());
+    EXPECT_EQ(view(), forward);
+    EXPECT_EQ(differing_pixels(window(), bitmap()), 0);
+    // A drag straight across: no height, so the y range stays.
+    const Place now = place();
+    press(now.px(40), now.py(500));
+    move_to(now.px(45), now.py(500));
+    release(now.px(45), now.py(500));
+  });
+  then([&] {
+    EXPECT_GT(view().xmax - view().xmin, 0.02f);
+    EXPECT_LT(view().xmax - view().xmin, 0.2f * (forward.xmax - forward.xmin));
+    EXPECT_EQ(view().ymin, forward.ymin);
+    EXPECT_EQ(view().ymax, forward.ymax);
+  });
+  kit::test_hook::queue_window_close();
+  run();
+}
+
+TEST_F(PlotModeWindow, PointerReadoutInTheStatusBar) {
+  const Place at{PlotLimits{0, 100, 0, 1000}};
+  std::string x_text, y_text;
+  then([&] { move_to(at.px(spike_x), at.py(500), Qt::NoButton); });
+  then([&] {
+    x_text = kit::test_hook::status_bar_text(3);
+    y_text = kit::test_hook::status_bar_text(4);
+    // Above the view's ymax, in the tenth the 2D view adds on top: blanks.
+    move_to(at.px(spike_x), at.py(1050), Qt::NoButton);
+  });
+  then([&] {
+    EXPECT_EQ(kit::test_hook::status_bar_text(3), "");
+    EXPECT_EQ(kit::test_hook::status_bar_text(4), "");
+    move_to(at.px(spike_x), at.py(500), Qt::NoButton);
+  });
+  then([&] { EXPECT_EQ(kit::test_hook::status_bar_text(3), x_text); });
+  kit::test_hook::queue_window_close();
+  run();
+  ASSERT_EQ(x_text.substr(0, 3), "X= ");
+  ASSERT_EQ(y_text.substr(0, 3), "Y= ");
+  EXPECT_EQ(x_text.size(), 13u);
+  EXPECT_EQ(y_text.size(), 15u);
+  EXPECT_NEAR(std::stod(x_text.substr(3)), spike_x, 0.3);
+  EXPECT_NEAR(std::stod(y_text.substr(3)), 500.0, 5.0);
+}
+
+TEST_F(PlotModeWindow, PerspectiveNeedsTwoPatternsAndItsMarksFollowTheView) {
+  click(ID_PERSPECTIVE_3D);
+  then([&] {
+    // One pattern: nothing changes, not even the marks.
+    EXPECT_EQ(mode.graphics().mode_2d, 1);
+    EXPECT_TRUE(kit::test_hook::toolbar_buttons(1)[5].checked);
+    EXPECT_FALSE(kit::test_hook::toolbar_buttons(1)[6].checked);
+    EXPECT_FALSE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_3D));
+    EXPECT_EQ(differing_pixels(window(), bitmap()), 0);
+    expect_spike_in_place("3D with one pattern");
+    // A second pattern: now the perspective comes.
+    spike_pattern(pp, 2, 70.0f, 0.0f, "Spike at 70");
+    pp.npat = 2;
+  });
+  click(ID_PERSPECTIVE_3D);
+  then([&] {
+    EXPECT_EQ(mode.graphics().mode_2d, 0);
+    EXPECT_FALSE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_2D));
+    EXPECT_TRUE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_3D));
+    keep("plot_mode_3d");
+    // Pattern 2 (blue) lies on the back face, up and to the right of pattern 1's.
+    const int blue = count_pixels(window(), 0, 0, width(), height(), [](const Rgb& c) { return is_bluish(c); });
+    EXPECT_GT(blue, 20);
+  });
+  click(ID_PERSPECTIVE_2D);
+  then([&] {
+    EXPECT_EQ(mode.graphics().mode_2d, 1);
+    EXPECT_TRUE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_2D));
+    EXPECT_FALSE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_3D));
+    expect_spike_in_place("back to 2D");
+  });
+  kit::test_hook::queue_window_close();
+  run();
+}
+
+TEST_F(PlotModeWindow, LegendTogglesWithItsMark) {
+  // The 2D keys start half way across the plot area, 0.8 of its height up.
+  const auto key_red = [&] {
+    const int x = static_cast<int>(0.5 * width()), y = static_cast<int>((1.0 - (0.15 + 0.8 * 0.7)) * height());
+    return count_pixels(window(), x - 2, y - 6, x + 40, y + 7, [](const Rgb& c) { return is_reddish(c); });
+  };
+  then([&] { EXPECT_EQ(key_red(), 0); });
+  click(ID_LEGENDS);
+  then([&] {
+    EXPECT_EQ(mode.graphics().show_legend, 1);
+    EXPECT_TRUE(kit::test_hook::menu_item_checked(ID_LEGENDS));
+    EXPECT_GT(key_red(), 5);
+    keep("plot_mode_legend");
+  });
+  click(ID_LEGENDS);
+  then([&] {
+    EXPECT_EQ(mode.graphics().show_legend, 0);
+    EXPECT_FALSE(kit::test_hook::menu_item_checked(ID_LEGENDS));
+    EXPECT_EQ(key_red(), 0);
+  });
+  kit::test_hook::queue_window_close();
+  run();
+}
+
+bool dark(const Rgb& c) { return c.r < 100 && c.g < 100 && c.b < 100; }
+
+// The frame's left edge: the first column that is dark over the middle of the window's height
+// (the y label and the numbers beside it leave gaps).
+int frame_left() {
+  const int y0 = height() * 3 / 10, y1 = height() * 7 / 10;
+  for (int x = 0; x < width(); ++x)
+    if (count_pixels(window(), x, y0, x + 1, y1, dark) >= (y1 - y0) * 9 / 10) return x;
+  return -1;
+}
+
+TEST_F(PlotModeWindow, PlotAreaClicksAndTheKitsEdges) {
+  for (int i = 0; i < 20; ++i) kit::test_hook::queue_menu(ID_AREA_GROW);
+  then([&] {
+    EXPECT_NEAR(pp.plot_area[1], 0.05f, 1e-5f);
+    EXPECT_NEAR(pp.plot_area[3], 0.95f, 1e-5f);
+    EXPECT_NEAR(frame_left(), 0.05 * width(), 1.5);
+    expect_spike_in_place("20 larger");
+  });
+  for (int i = 20; i < 35; ++i) kit::test_hook::queue_menu(ID_AREA_GROW);
+  then([&] {
+    // Beyond the window: plot_area holds them, the kit kept its last edges inside.
+    EXPECT_LT(pp.plot_area[1], 0.0f);
+    EXPECT_GT(pp.plot_area[3], 1.0f);
+    EXPECT_GE(frame_left(), 0);
+    EXPECT_LE(frame_left(), 0.006 * width());
+  });
+  // Far more "smaller" clicks than there is area: it stops one click before the edges meet.
+  for (int i = 0; i < 150; ++i) kit::test_hook::queue_menu(ID_AREA_SHRINK);
+  then([&] {
+    EXPECT_NEAR(pp.plot_area[3] - pp.plot_area[1], 0.01f, 1e-4f);
+    EXPECT_NEAR(pp.plot_area[4] - pp.plot_area[2], 0.01f, 1e-4f);
+    // The tiny frame still stands where the area says.
+    for (const double edge : {0.495, 0.505}) {
+      const int x = static_cast<int>(edge * width());
+      EXPECT_GT(count_pixels(window(), x - 1, height() / 2, x + 1, height() / 2 + 1, dark), 0) << edge;
+    }
+    keep("plot_mode_small_area");
+  });
+  kit::test_hook::queue_window_close();
+  run();
+}
+
+TEST_F(PlotModeWindow, HeldZoomButtonsNeverHandTheDrawingAnUnusableView) {
+  const auto check = [&](const std::string& when) {
+    then([&, when] {
+      EXPECT_TRUE(usable_range(view().xmin, view().xmax)) << when;
+      EXPECT_TRUE(usable_range(view().ymin, view().ymax)) << when;
+      EXPECT_GT(frame_left(), 0) << when;
+      EXPECT_NEAR(frame_left(), 0.15 * width(), 1.5) << when;
+    });
+  };
+  // A tenth less a step: single precision runs out after some 170 steps in x. A tenth more:
+  // the height overflows after some 900.
+  for (int i = 0; i < 250; ++i) kit::test_hook::queue_menu(ID_ZOOM_IN_X);
+  check("zoomed in x");
+  for (int i = 0; i < 950; ++i) kit::test_hook::queue_menu(ID_ZOOM_OUT_Y);
+  check("zoomed out y");
+  then([&] { keep("plot_mode_zoomed_out"); });
+  kit::test_hook::queue_window_close();
+  run();
+}
+
+TEST_F(PlotModeWindow, ResizeMakesANewBitmapAndAnExposeOnlyCopiesIt) {
+  int bitmap_before = 0;
+  then([&] {
+    bitmap_before = pp.plot_bitmap;
+    kit::main_window_widget()->resize(800, 600);
+  });
+  then([&] {
+    EXPECT_NE(pp.plot_bitmap, bitmap_before);
+    EXPECT_EQ(kit::bitmap_surface(bitmap_before), nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(bitmap()), width());
+    EXPECT_EQ(cairo_image_surface_get_height(bitmap()), height());
+    expect_spike_in_place("after the resize");
+    // Something covers part of the window; the expose puts the plot back from the bitmap.
+    kit::igrselect(kit::target_window);
+    kit::igrcolourn(0);
+    kit::igrfillpattern(kit::fill_solid);
+    kit::igrrectangle(0.2f, 0.2f, 0.6f, 0.6f);
+    kit::igrfillpattern(kit::fill_outline);
+    EXPECT_GT(differing_pixels(window(), bitmap()), 1000);
+    kit::post_message(kit::msg_expose, gui_message{});
+  });
+  then([&] { EXPECT_EQ(differing_pixels(window(), bitmap()), 0); });
+  kit::test_hook::queue_window_close();
+  run();
+}
+
+TEST_F(PlotModeWindow, ACloseRequestEndsPlotModeAndAsksTheProgramToStop) {
+  int handle = 0;
+  then([&] {
+    handle = pp.plot_bitmap;
+    ASSERT_TRUE(kit::test_hook::close_main_window());
+  });
+  run();
+  EXPECT_EQ(pp.exit_requested, 1);
+  EXPECT_EQ(kit::bitmap_surface(handle), nullptr);
+  EXPECT_FALSE(kit::message_type_enabled(kit::msg_pointer_move));
+  EXPECT_EQ(kit::test_hook::scripted_messages_left(), 0);
+}
+
+TEST_F(PlotModeWindow, ExitCommandsCloseTheWindowAndStop) {
+  for (int id : {IDM_FILE_EXIT, IDM_EXIT, ID_EXIT_PROGRAM}) {
+    SCOPED_TRACE(id);
+    if (!kit::main_window_widget()) main_window(pp);
+    pp.exit_requested = 0;
+    PlotMode again(pp);
+    kit::test_hook::queue_menu(id);
+    again.enter();
+    do {
+      kit::wmessage(pp.message_type, pp.last_message);
+    } while (again.handle());
+    EXPECT_EQ(pp.exit_requested, 1);
+    EXPECT_EQ(kit::main_window_widget(), nullptr);
+  }
+}
+
+TEST_F(PlotModeWindow, ResetGoesBackToTheStartScreenAndHelpShowsTheAboutBox) {
+  for (int command : {IDM_OPEN, IDM_SAVE, IDM_SETTINGS, ID_SAVE_PLOT, ID_LINE_TYPES, ID_SAVE_SETTINGS, 40099})
+    kit::test_hook::queue_menu(command);
+  then([&] {
+    EXPECT_EQ(view(), mode.graphics().full_limits);
+    EXPECT_TRUE(kit::test_hook::file_choosers().empty());
+    EXPECT_EQ(differing_pixels(window(), bitmap()), 0);
+  });
+  kit::test_hook::queue_menu(IDM_HELP);
+  kit::test_hook::queue_menu(IDM_RESET);
+  run();
+  EXPECT_EQ(kit::test_hook::modal_dialogs(), std::vector<int>{IDD_ABOUT});
+  EXPECT_EQ(pp.exit_requested, 0);
+  EXPECT_EQ(pp.npat, 0);
+  EXPECT_EQ(kit::test_hook::window_title(), "Tarvenel Program");
+  EXPECT_EQ(kit::test_hook::toolbar_buttons(1).front().id, ID_TB_OPEN);
+  EXPECT_TRUE(kit::test_hook::toolbar_buttons(2).empty());
+  EXPECT_FALSE(kit::message_type_enabled(kit::msg_pointer_move));
+}
+
+}  // namespace
