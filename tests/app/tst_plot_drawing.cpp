@@ -285,6 +285,25 @@ TEST_F(PlotDrawing, EmptyPlotsDrawTheirFrameAndNoData) {
   EXPECT_EQ(count_pixels(bitmap(), 0, 0, 800, 600, red), 0);
 }
 
+TEST_F(PlotDrawing, ARangeWithNoWidthOrNoHeightStillDrawsTheFrame) {
+  fill_pattern(pp_, 1, 300, 10.0f, 100.0f, {50.0f}, 1000.0f, "Red pattern");
+  fill_pattern(pp_, 2, 300, 10.0f, 100.0f, {60.0f}, 1000.0f, "Blue pattern");
+  pp_.npat = 2;
+  const PlotLimits flat[] = {{50, 50, 0, 1000}, {10, 100, 7, 7}, {10, 100, 0, 0}, {50, 50, 7, 7}};
+  for (const int view_kind : {0, 1, 2}) {
+    pg_.prf_mode = view_kind == 1;
+    pg_.mode_2d = view_kind != 2;
+    if (view_kind == 1) sparse_profile(-300.0f);
+    for (const PlotLimits& v : flat) {
+      SCOPED_TRACE(std::to_string(view_kind) + ": " + std::to_string(v.xmin) + ".." + std::to_string(v.xmax) +
+                   " x " + std::to_string(v.ymin) + ".." + std::to_string(v.ymax));
+      draw(v);
+      EXPECT_TRUE(dark(pixel_at(bitmap(), 120, 300)));  // the frame's left edge
+      EXPECT_TRUE(is_white(pixel_at(bitmap(), 5, 5)));
+    }
+  }
+}
+
 TEST_F(PlotDrawing, PerspectiveDrawsThePointsAllPatternsShareAndRestoresThePlotArea) {
   // 1000 and 800 points over the same range: pattern 1's last 200 points (x above 82) are
   // not drawn; its only peak sits there.
