@@ -12,11 +12,14 @@
 #include "kit/message_queue.h"
 #include "kit/presentation_graphics.h"
 #include "kit/windows.h"
+#include "utilities/fixed_text.h"
 
 namespace {
 
 // The profile view only for a single refinement profile.
-int profile_mode(const PlotParametros& pp) { return pp.npat == 1 && pp.file_exts[1] == "prf"; }
+int profile_mode(const PlotParametros& pp) {
+  return pp.npat == 1 && trimmed(pp.file_exts[1]) == "prf";
+}
 
 void set_plot_area(const PlotParametros& pp) {
   kit::ipgarea(pp.plot_area[1], pp.plot_area[2], pp.plot_area[3], pp.plot_area[4]);
