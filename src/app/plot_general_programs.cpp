@@ -21,5 +21,8 @@ void run_program(PlotParametros& state, const std::string& name, int flag) {
   const std::string program =
       suite_dir.empty() ? program_name : suite_dir + trimmed(state.dir_separator) + program_name;
   // The editor (flag set) runs on beside us; the indexing programs are waited for.
-  start_suite_program({program}, flag != 0 ? 0 : kit::ios_wait);
+  start_suite_program({program}, flag != 0 ? 0 : kit::ios_wait,
+                      suite_dir.empty()
+                          ? "Set QUENDRIK to the suite's directory, or put its programs on PATH."
+                          : "Check that QUENDRIK names the suite's directory.");
 }

@@ -123,7 +123,9 @@ int run_quendrik(PlotParametros& state) {
     command.push_back(base_name(data, state.dir_separator));
   }
   // Every name is its own word, passed as it is: no shell reads it.
-  if (!start_suite_program(command, kit::ios_wait)) return 0;
+  if (!start_suite_program(command, kit::ios_wait,
+                           "The refinement program is looked for on PATH."))
+    return 0;
 
   // The run's profile replaces whatever was shown.
   proc_new(state);

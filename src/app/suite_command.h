@@ -5,5 +5,6 @@
 #include <vector>
 
 // Runs words[0] with the other words as its arguments (kit::ioscommand; wait as there). When
-// the program is missing or cannot be run, an error box names it and false is returned.
-bool start_suite_program(const std::vector<std::string>& words, int wait);
+// the program is missing or cannot be run, an error box names it, followed by the hint (where
+// the program is looked for), and false is returned.
+bool start_suite_program(const std::vector<std::string>& words, int wait, const std::string& hint);
