@@ -14,6 +14,10 @@
 #include "app/plot_general.h"
 #include "app/plot_graph_refinement.h"
 #include "app/plot_init.h"
+#include "app/plot_main.h"
+#include "app/rc_parametros.h"
+#include "app/resources/plot_resources.h"
+#include "kit/resources.h"
 #include "kit/test_hook.h"
 #include "support/test_files.h"
 
@@ -203,6 +207,35 @@ TEST_F(ExternalPrograms, ProgramThatCannotBeStartedIsReported) {
     EXPECT_EQ(box.title, "Error Message");
     EXPECT_NE(box.text.find(c.fragment), std::string::npos) << box.text;
   }
+}
+
+// The main window's menu and toolbar start the programs, with real clicks on the toolbar.
+TEST_F(ExternalPrograms, FromTheMainWindow) {
+  kit::register_resources(plot_resources());
+  const fs::path suite = root.path() / "suite dir";
+  setenv("QUENDRIK", suite.c_str(), 1);
+  for (const std::string name : {"morvu", "halbix", "pindrax"}) write_program(suite, name);
+  std::vector<std::string> ran;
+  const auto ran_so_far = [&] {
+    ran.clear();
+    for (const std::string name : {"morvu", "halbix", "pindrax"})
+      if (!words_of(name).empty()) ran.push_back(name);
+  };
+  std::vector<std::vector<std::string>> seen;
+  kit::test_hook::queue_menu(IDM_RUN_HALBEK);
+  kit::test_hook::queue_step([&] { ran_so_far(); seen.push_back(ran); });
+  kit::test_hook::queue_step([] { kit::test_hook::click_toolbar_button(ID_TB_RUN_PINDRA); });
+  kit::test_hook::queue_step([&] { ran_so_far(); seen.push_back(ran); });
+  kit::test_hook::queue_step([] { kit::test_hook::click_menu_item(IDM_RUN_MORVU); });
+  kit::test_hook::queue_menu(IDM_EXIT);
+  EXPECT_EQ(plot_main(state), 0);
+  for (int i = 0; i < 100 && words_of("morvu").empty(); ++i) usleep(50000);  // not waited for
+  ran_so_far();
+  seen.push_back(ran);
+  EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{
+                      {"halbix"}, {"halbix", "pindrax"}, {"morvu", "halbix", "pindrax"}}));
+  EXPECT_EQ(words_of("pindrax"), std::vector<std::string>{(suite / "pindrax").string()});
+  EXPECT_TRUE(kit::test_hook::message_boxes().empty());
 }
 
 // ---- run_quendrik -------------------------------------------------------------------------
