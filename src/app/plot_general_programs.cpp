@@ -1,15 +1,7 @@
 #include "app/plot_general.h"
 #include "app/suite_command.h"
 #include "kit/opsystem.h"
-
-namespace {
-
-std::string trimmed(const std::string& text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-}  // namespace
+#include "utilities/fixed_text.h"
 
 void run_program(PlotParametros& state, const std::string& name, int flag) {
   const std::string program_name = trimmed(name);

@@ -12,6 +12,7 @@
 #include "kit/choosers.h"
 #include "kit/message_box.h"
 #include "kit/opsystem.h"
+#include "utilities/fixed_text.h"
 #include "utilities/io_messages.h"
 
 namespace {
@@ -20,25 +21,16 @@ constexpr int chooser_flags = kit::fd_prompt + kit::fd_keep_dir + kit::fd_check_
 constexpr const char* dialog_title = "Quendrik Program";
 constexpr std::size_t line_length = 256;
 
-std::string trimmed(const std::string& text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 // A slot's name field: 250 characters, or the whole name when it is longer, since a cut path
 // would name another file.
 std::string slot_name(const std::string& name) {
-  return name.size() >= 250 ? name : name + std::string(250 - name.size(), ' ');
+  return name.size() > 250 ? name : fixed_text(name, 250);
 }
 
 // The name without its extension: everything before the first '.' of the file-name part, so
 // /work/run.1/sample.old.pcr gives /work/run.1/sample. A name without a '.' is kept whole.
 std::string base_name(const std::string& path, const std::string& separator) {
-  const char sep = separator.empty() || separator[0] == ' ' ? '/' : separator[0];
-  const auto last_separator = path.rfind(sep);
-  const std::size_t file_part = last_separator == std::string::npos ? 0 : last_separator + 1;
-  const auto dot = path.find('.', file_part);
-  return dot == std::string::npos ? path : path.substr(0, dot);
+  return split_at_first_dot(path, separator.empty() || separator[0] == ' ' ? '/' : separator[0]).name;
 }
 
 // A file is there when the name leads to a plain file (following links).

@@ -20,15 +20,11 @@
 #include "kit/resources.h"
 #include "kit/test_hook.h"
 #include "support/test_files.h"
+#include "utilities/fixed_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
 
 // A name that a shell would take apart: blanks, quotes, $, backquotes, backslashes, a
 // semicolon and a newline, and two commands that would leave a file named "pwned" behind.
