@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "kit/windows.h"
 #include "plot_fixtures.h"
 #include "support/pictures.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -533,6 +535,52 @@ TEST_F(PlotModeWindow, ResetGoesBackToTheStartScreenAndHelpShowsTheAboutBox) {
   EXPECT_EQ(kit::test_hook::toolbar_buttons(1).front().id, ID_TB_OPEN);
   EXPECT_TRUE(kit::test_hook::toolbar_buttons(2).empty());
   EXPECT_FALSE(kit::message_type_enabled(kit::msg_pointer_move));
+}
+
+TEST_F(PlotModeWindow, WholePlotCommandsGetThePlotAsItStands) {
+  TempDir dir;
+  const auto old_dir = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  const std::string ps = (dir.path() / "zoomed.ps").string();
+  kit::test_hook::answer_file_chooser({ps});
+  click(ID_ZOOM_IN_X);
+  click(ID_ZOOM_IN_X);
+  click(ID_LEGENDS);
+  click(ID_CREATE_PS);
+  click(ID_PRINT_PLOT);
+  click(ID_CREATE_WMF);
+  PlotLimits zoomed;
+  then([&] { zoomed = view(); });
+  // The colour dialog runs its own loop; Cancel ends it.
+  click(ID_SET_COLOURS);
+  kit::test_hook::queue_dialog_button(IDCANCEL);
+  click(ID_NEW_PLOT);
+  then([&] {
+    EXPECT_EQ(pp.npat, 0);
+    EXPECT_EQ(view(), zoomed) << "New Plot leaves the view";
+    EXPECT_EQ(red_top(window()).x, -1) << "the window is empty";
+  });
+  click(ID_PAN_LEFT);
+  then([&] { EXPECT_EQ(red_top(window()).x, -1) << "no pattern left to draw"; });
+  kit::test_hook::queue_window_close();
+  run();
+  std::filesystem::current_path(old_dir);
+
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "zivoduda.za")) << "printing's default file";
+  ASSERT_EQ(kit::test_hook::message_boxes().size(), 1u) << "the metafile's notice";
+  // On paper the spike stands where the zoomed view puts it, with the legend beside it.
+  cairo_surface_t* page = render_postscript(ps, (dir.path() / "zoomed.png").string(), 72);
+  ASSERT_NE(page, nullptr);
+  if (const char* keep_dir = std::getenv("TARVENEL_PICTURES"))
+    write_png(page, std::string(keep_dir) + "/plot_mode_zoomed_ps.png");
+  const int w = cairo_image_surface_get_width(page), h = cairo_image_surface_get_height(page);
+  const Place at{zoomed};
+  const Top top = red_top(page);
+  EXPECT_NEAR(top.x, at.gx(spike_x) * w, 2.0);
+  EXPECT_NEAR(top.y, (1.0 - at.gy(spike_y)) * h, 7.0);
+  const int key_x = static_cast<int>(0.5 * w), key_y = static_cast<int>(0.29 * h);
+  EXPECT_GT(count_pixels(page, key_x - 2, key_y - 6, key_x + 30, key_y + 7, [](const Rgb& c) { return is_reddish(c); }), 3);
+  cairo_surface_destroy(page);
 }
 
 }  // namespace
