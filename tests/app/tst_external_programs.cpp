@@ -332,7 +332,12 @@ TEST_F(ExternalPrograms, ProfileAfterTheRun) {
     write_kelvo(c.written);
     const fs::path folder = root.path() / ("run" + std::to_string(++run));
     kit::test_hook::answer_file_chooser({write_control(folder / "sample.pcr", "NPATT 1")});
+    state.npat = 3;  // what was shown before the run
+    state.file_names[2] = fixed_text("older", 250);
+    state.perfil[2].npts = 5;
     EXPECT_EQ(run_quendrik(state), c.result);
+    EXPECT_EQ(trimmed(state.file_names[2]), "") << "the run's profile replaces the old patterns";
+    EXPECT_EQ(state.perfil[2].npts, 0);
     EXPECT_EQ(state.npat, 1);
     EXPECT_EQ(state.cur_pattern, 1);
     EXPECT_EQ(trimmed(state.file_names[1]), (folder / "sample").string() + c.slot_name);
