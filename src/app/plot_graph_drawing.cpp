@@ -10,6 +10,7 @@
 #include "kit/bitmap.h"
 #include "kit/graphics.h"
 #include "kit/presentation_graphics.h"
+#include "utilities/fixed_text.h"
 
 namespace {
 
@@ -17,11 +18,6 @@ constexpr rgb_colour observed_red = 255;
 constexpr rgb_colour difference_blue = 16711680;
 constexpr rgb_colour bragg_green = 32768;
 constexpr rgb_colour black = 0;
-
-std::string trimmed_title(const pattern_profile& record) {
-  const auto end = record.title.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : record.title.substr(0, end + 1);
-}
 
 const char* x_label(const PlotParametros& pp) { return pp.tof_axis ? "T.O.F.(us)" : "2Theta"; }
 
@@ -105,7 +101,7 @@ void draw_plotdat_2d(const PlotParametros& pp, const PlotGraphics& pg, int n, fl
   kit::ipgxlabel(x_label(pp), "R");
   kit::ipgylabelleft("Intensity", "9");
   kit::ipgborder();
-  if (n > 0) kit::ipgtitle(trimmed_title(pp.perfil[n]));
+  if (n > 0) kit::ipgtitle(trimmed(pp.perfil[n].title));
   end_view(pp, pg);
 }
 
@@ -151,7 +147,7 @@ void draw_plotprf(const PlotParametros& pp, const PlotGraphics& pg, int n, float
 
     kit::igrcolourn(frame);
     kit::igrcharsize(0.013333f, 0.04f);
-    kit::ipgtitle(trimmed_title(record));
+    kit::ipgtitle(trimmed(record.title));
     kit::ipgxlabel(x_label(pp), "R");
     kit::ipgylabelleft("Intensity", "9");
 
@@ -194,7 +190,7 @@ void draw_plotdat_3d(const PlotParametros& pp, const PlotGraphics& pg, int n, fl
 
     kit::igrcolourn(pp.text_colour);
     kit::igrcharsize(0.013333f, 0.04f);
-    kit::ipgtitle(trimmed_title(pp.perfil[n]));
+    kit::ipgtitle(trimmed(pp.perfil[n].title));
     kit::ipgxlabelpos(0.6f);
     kit::ipgxlabel("Patterns", "C");
     kit::ipgylabelpos(0.6f);

@@ -23,9 +23,7 @@ constexpr std::size_t line_length = 256;
 
 // A slot's name field: 250 characters, or the whole name when it is longer, since a cut path
 // would name another file.
-std::string slot_name(const std::string& name) {
-  return name.size() > 250 ? name : fixed_text(name, 250);
-}
+std::string slot_name(const std::string& name) { return padded_not_cut(name, 250); }
 
 // The name without its extension: everything before the first '.' of the file-name part, so
 // /work/run.1/sample.old.pcr gives /work/run.1/sample. A name without a '.' is kept whole.

@@ -13,27 +13,9 @@
 #include "kit/opsystem.h"
 #include "kit/presentation_graphics.h"
 #include "kit/windows.h"
+#include "utilities/fixed_text.h"
 
 namespace {
-
-// A fixed-length field: cut to its length, or padded with blanks.
-std::string fixed(std::string text, std::size_t length) {
-  text.resize(length, ' ');
-  return text;
-}
-
-std::string trimmed(const std::string& text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
-std::string lower_case(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
 
 // Opens a suite file for reading as the program's open with status old does: only a file that
 // exists. Anything but a plain file (a directory, a pipe that would block) counts as missing.
@@ -106,17 +88,10 @@ void line_arguments(PlotParametros& state) {
   for (int i = 1; i <= n; ++i) {
     std::string argument;
     kit::iosargument(i, argument);
-    argument = trimmed(fixed(argument, 250));
-    const auto last_separator = argument.rfind(separator);
-    std::string name =
-        last_separator == std::string::npos ? argument : trimmed(argument.substr(last_separator + 1));
-    std::string extension;
-    if (const auto dot = name.find('.'); dot != std::string::npos) {
-      extension = lower_case(name.substr(dot + 1, 3));
-      name.erase(dot);
-    }
-    state.file_names[i] = fixed(name, 250);
-    state.file_exts[i] = fixed(extension, 3);
+    argument = trimmed(fixed_text(argument, 250));
+    const NameAndExtension split = split_at_first_dot(file_name_part(argument, separator));
+    state.file_names[i] = fixed_text(split.name, 250);
+    state.file_exts[i] = fixed_text(lower_case_extension(split.extension), 3);
   }
   state.npat = n;
 }
@@ -129,25 +104,25 @@ void load_settings(PlotParametros& state) {
   std::string value;
   kit::iosvariable("QUENDRIK", value);
   // A directory longer than the field is kept whole: cutting it would name another directory.
-  state.suite_dir = value.size() > 180 ? value : fixed(value, 180);
+  state.suite_dir = padded_not_cut(value, 180);
   state.os_name = kit::infoopsystem(kit::os_type) == kit::os_code_windows ? "WIND" : "UNIX";
   state.dir_separator = std::string(1, static_cast<char>(kit::infoopsystem(kit::os_separator)));
   state.spare_dir = std::string(180, ' ');
   state.dirfile_line = std::string(180, ' ');
-  if (blank(state.suite_dir)) {
+  if (len_trim(state.suite_dir) == 0) {
     state.suite_dir_copy = std::string(180, ' ');
     state.docs_dir = std::string(180, ' ');
     return;
   }
   const std::string directory = trimmed(state.suite_dir);
-  state.suite_dir_copy = directory.size() > 180 ? directory : fixed(directory, 180);
+  state.suite_dir_copy = padded_not_cut(directory, 180);
   const std::string docs = directory + state.dir_separator + "docs";
-  state.docs_dir = directory.size() > 180 ? docs : fixed(docs, 180);
+  state.docs_dir = directory.size() > 180 ? docs : fixed_text(docs, 180);
 
   const int directory_file = open_suite_file(suite_file_path(state, "tarvenel.dir"));
   if (directory_file < 0) return;
   std::string line;
-  if (read_first_line(directory_file, 180, line)) state.dirfile_line = fixed(line, 180);
+  if (read_first_line(directory_file, 180, line)) state.dirfile_line = fixed_text(line, 180);
   ::close(directory_file);
 
   // The settings file is only opened and closed: nothing is read from it.
@@ -192,11 +167,11 @@ void reload_infomain(PlotParametros& state) {
   localtime_r(&now, &local);
   char date[16] = {};
   std::strftime(date, sizeof date, "%m/%d/%y", &local);
-  const std::string today = fixed(date, 15);
+  const std::string today = fixed_text(date, 15);
 
   std::string line(150, ' ');
   for (int i = 1; i <= state.npat && i <= max_patterns; ++i)
-    line = fixed(trimmed(line) + " " + trimmed(state.file_names[i]), 150);
+    line = fixed_text(trimmed(line) + " " + trimmed(state.file_names[i]), 150);
   kit::windowoutstatusbar(1, line);
   kit::windowoutstatusbar(5, today);
 }

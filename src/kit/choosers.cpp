@@ -50,9 +50,9 @@ std::string chosen_name(const std::vector<std::string>& paths) {
 void wselectfile2(const std::string& filter, int flags, std::string& name, const std::string& title) {
   bool cancelled = false;
   std::vector<std::string> paths;
-  const test_hook::FileChooserShown shown{filter, flags, name, trimmed(title)};
+  const test_hook::FileChooserShown shown{filter, flags, name, trimmed_blanks_and_nuls(title)};
   if (!test_hook::detail::answer_file_chooser(shown, cancelled, paths)) {
-    QFileDialog dialog(main_window_widget(), to_qt(trimmed(title)));
+    QFileDialog dialog(main_window_widget(), to_qt(trimmed_blanks_and_nuls(title)));
     dialog.setNameFilter(qt_filter(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (flags & fd_save) {
@@ -66,7 +66,7 @@ void wselectfile2(const std::string& filter, int flags, std::string& name, const
       const QString first = qt_filter(filter).section('(', 1).section(')', 0, 0).section(' ', 0, 0);
       if (first.startsWith("*.") && !first.mid(1).contains('*')) dialog.setDefaultSuffix(first.mid(2));
     }
-    const std::string proposed = trimmed(name);
+    const std::string proposed = trimmed_blanks_and_nuls(name);
     if (!proposed.empty()) dialog.selectFile(QFile::decodeName(proposed.c_str()));
     cancelled = dialog.exec() != QDialog::Accepted;
     if (!cancelled)

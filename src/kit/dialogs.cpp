@@ -145,7 +145,7 @@ class ResourceDialog : public QDialog {
         auto* entry = new QSpinBox(this);
         entry->setButtonSymbols(QAbstractSpinBox::NoButtons);
         entry->setRange(INT_MIN, INT_MAX);
-        entry->setValue(trimmed(field.text).empty() ? 0 : std::atoi(field.text.c_str()));
+        entry->setValue(trimmed_blanks_and_nuls(field.text).empty() ? 0 : std::atoi(field.text.c_str()));
         const int field_id = field.id;
         QObject::connect(entry, &QSpinBox::valueChanged, [this, field_id] { post_field_update(field_id); });
         return entry;
@@ -282,9 +282,9 @@ void unload_all_dialogs() {
 
 void wdialogputstring(int field, const std::string& text) {
   filling([&] {
-    if (auto* entry = field_of<QLineEdit>(field)) entry->setText(to_qt(trimmed(text)));
-    else if (auto* label = field_of<QLabel>(field)) label->setText(to_qt(trimmed(text)));
-    else if (auto* button = field_of<QAbstractButton>(field)) button->setText(to_qt(trimmed(text)));
+    if (auto* entry = field_of<QLineEdit>(field)) entry->setText(to_qt(trimmed_blanks_and_nuls(text)));
+    else if (auto* label = field_of<QLabel>(field)) label->setText(to_qt(trimmed_blanks_and_nuls(text)));
+    else if (auto* button = field_of<QAbstractButton>(field)) button->setText(to_qt(trimmed_blanks_and_nuls(text)));
   });
 }
 
@@ -331,7 +331,7 @@ void wdialogputmenu(int field, const std::vector<std::string>& items, int select
     auto* list = field_of<QComboBox>(field);
     if (!list) return;
     list->clear();
-    for (const std::string& item : items) list->addItem(to_qt(trimmed(item)));
+    for (const std::string& item : items) list->addItem(to_qt(trimmed_blanks_and_nuls(item)));
     list->setCurrentIndex(selected >= 1 && selected <= list->count() ? selected - 1 : -1);
   });
 }

@@ -50,11 +50,6 @@ PangoLayout* make_layout(cairo_t* cr, const TextFont& font, const std::string& r
 
 }  // namespace
 
-std::string trim_right(const std::string& text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 TextSize measure_text(cairo_t* cr, const TextFont& font, const std::string& text) {
   PangoLayout* layout = make_layout(cr, font, text);
   PangoRectangle logical;

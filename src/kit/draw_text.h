@@ -25,7 +25,4 @@ TextSize measure_text(cairo_t* cr, const TextFont& font, const std::string& text
 void draw_text(cairo_t* cr, const TextFont& font, const std::string& text, double x, double y,
                double hx, double vy, double degrees = 0.0);
 
-// The text with trailing blanks removed.
-std::string trim_right(const std::string& text);
-
 }  // namespace kit::detail

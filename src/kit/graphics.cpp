@@ -11,6 +11,7 @@
 #include "kit/canvas.h"
 #include "kit/graphics_state.h"
 #include "kit/draw_text.h"
+#include "kit/text.h"
 
 namespace kit {
 
@@ -146,7 +147,7 @@ void igrcolour(const std::string& name) {
       {"blue", 0xFF0000},   {"yellow", 0x00FFFF}, {"cyan", 0xFFFF00},    {"magenta", 0xFF00FF},
       {"grey", 0x808080},   {"gray", 0x808080},   {"orange", 0x00A5FF},  {"brown", 0x2A2AA5},
   };
-  std::string key = detail::trim_right(name);
+  std::string key = trimmed_blanks_and_nuls(name);
   std::transform(key.begin(), key.end(), key.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   for (const auto& [colour_name, colour] : named)
@@ -340,7 +341,7 @@ void igrcharout(float x, float y, const std::string& text) {
   detail::set_source(cr, state().colour);
   detail::TextFont font{state().font_family, state().font_style,
                         detail::font_size(t, state().char_width, state().char_height)};
-  const std::string line = detail::trim_right(text);
+  const std::string line = trimmed_blanks_and_nuls(text);
   // A line never grows wider than its characters' cells, nor than the target, so it stays
   // whole in a narrow window.
   const double cells =

@@ -142,7 +142,7 @@ void igrhardcopyoptions(int option, int value) {
 }
 
 void igrhardcopy(const std::string& name) {
-  const std::string file = trimmed(name);
+  const std::string file = trimmed_blanks_and_nuls(name);
   if (file == "S" || file == "s") {
     finish();
   } else if (file.empty()) {

@@ -32,7 +32,7 @@ int winfodialog(int item) { return item == exit_button ? last_exit_button : 0; }
 void wmessagebox(int buttons, int icon, int default_button, const std::string& text,
                  const std::string& title) {
   const bool yes_no = buttons == mb_yes_no;
-  test_hook::MessageBoxShown shown{buttons, icon, default_button, trimmed(text), trimmed(title)};
+  test_hook::MessageBoxShown shown{buttons, icon, default_button, trimmed_blanks_and_nuls(text), trimmed_blanks_and_nuls(title)};
   int answer = 0;
   if (test_hook::detail::answer_message_box(shown, answer)) {
     set_exit_button(answer);
@@ -48,7 +48,7 @@ void wmessagebox(int buttons, int icon, int default_button, const std::string& t
     return;
   }
 
-  QMessageBox box(qt_icon(icon), to_qt(trimmed(title)), to_qt(trimmed(text)), QMessageBox::NoButton,
+  QMessageBox box(qt_icon(icon), to_qt(trimmed_blanks_and_nuls(title)), to_qt(trimmed_blanks_and_nuls(text)), QMessageBox::NoButton,
                   QApplication::activeWindow());
   QPushButton* first = nullptr;
   QPushButton* second = nullptr;

@@ -66,7 +66,7 @@ void iosargument(int i, std::string& text) {
 }
 
 void iosvariable(const std::string& name, std::string& value) {
-  const char* found = std::getenv(trimmed(name).c_str());
+  const char* found = std::getenv(trimmed_blanks_and_nuls(name).c_str());
   value = found ? found : "";
 }
 

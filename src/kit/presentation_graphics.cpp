@@ -6,6 +6,7 @@
 #include "kit/axis_ticks.h"
 #include "kit/data_sets.h"
 #include "kit/draw_text.h"
+#include "kit/text.h"
 #include "kit/graphics_state.h"
 #include "kit/presentation_state.h"
 
@@ -421,7 +422,7 @@ void ipgzlabelpos(float position) { presentation().zlabel_pos = position; }
 void ipgxlabel(const std::string& text, const std::string& options) {
   Pen pen;
   if (!pen) return;
-  const std::string label = detail::trim_right(text);
+  const std::string label = trimmed_blanks_and_nuls(text);
   const detail::TextFont font = current_font(pen.t);
   const Frame f = frame_of(pen.t);
   const PresentationState& p = presentation();
@@ -444,7 +445,7 @@ void ipgxlabel(const std::string& text, const std::string& options) {
 void ipgylabelleft(const std::string& text, const std::string& options) {
   Pen pen;
   if (!pen) return;
-  const std::string label = detail::trim_right(text);
+  const std::string label = trimmed_blanks_and_nuls(text);
   const detail::TextFont font = current_font(pen.t);
   const Frame f = frame_of(pen.t);
   const PresentationState& p = presentation();
@@ -465,7 +466,7 @@ void ipgylabelleft(const std::string& text, const std::string& options) {
 void ipgzlabelleft(const std::string& text, const std::string& options) {
   Pen pen;
   if (!pen || !presentation().perspective) return;
-  const std::string label = detail::trim_right(text);
+  const std::string label = trimmed_blanks_and_nuls(text);
   const detail::TextFont font = current_font(pen.t);
   const Box b = box_of(frame_of(pen.t));
   const ScaleLine scale = box_z_scale(b);
@@ -491,7 +492,7 @@ void ipgtitle(const std::string& title) {
   if (!pen) return;
   const detail::TextFont font = current_font(pen.t);
   const Frame f = frame_of(pen.t);
-  draw_label(pen, font, detail::trim_right(title), 0.5 * (f.left + f.right), f.top - 0.4 * font.size,
+  draw_label(pen, font, trimmed_blanks_and_nuls(title), 0.5 * (f.left + f.right), f.top - 0.4 * font.size,
              0.5, 1.0, false);
 }
 
@@ -557,7 +558,7 @@ void ipgkeysingle(int set, float x, float y, const std::string& text) {
   if (!pen) return;
   const detail::TextFont font = current_font(pen.t);
   const Frame f = frame_of(pen.t);
-  const std::string label = detail::trim_right(text);
+  const std::string label = trimmed_blanks_and_nuls(text);
   const double kx = f.left + x * f.width();
   const double ky = f.bottom - y * f.height();
   const double sample = 2.4 * font.size;
@@ -576,7 +577,7 @@ void ipgkeyall(const std::vector<std::string>& texts, const std::string& /*optio
   std::vector<std::string> labels;
   double widest = 0.0;
   for (const auto& text : texts) {
-    labels.push_back(detail::trim_right(text));
+    labels.push_back(trimmed_blanks_and_nuls(text));
     widest = std::max(widest, detail::measure_text(pen.cr, font, labels.back()).width);
   }
   if (labels.empty()) return;

@@ -5,8 +5,11 @@
 
 namespace kit {
 
-// The text without its trailing blanks (and NULs, which a fixed field may hold).
-std::string trimmed(const std::string& text);
+// The text without its trailing blanks and NULs. The kit's one trim: every text the program
+// hands over (titles, labels, field texts, names, commands) goes to Qt, cairo or the system
+// through it, and a fixed field filled from a C buffer may be padded with NULs. The kit sits
+// below the program's own fixed-length text helpers and cannot use them.
+std::string trimmed_blanks_and_nuls(const std::string& text);
 
 // Program texts are UTF-8 where they are not plain ASCII; file names are passed as bytes.
 inline QString to_qt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

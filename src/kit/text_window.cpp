@@ -113,7 +113,7 @@ void windowopenchild2(int& handle, const ChildWindowOptions& options) {
   while (find_child(free_handle)) ++free_handle;
 
   auto* window = new ChildWindow(main_window_widget());
-  window->setWindowTitle(to_qt(trimmed(options.title)));
+  window->setWindowTitle(to_qt(trimmed_blanks_and_nuls(options.title)));
   const int width = options.width > 0 ? options.width : std::max(winfoscreen(screen_width) / 2, 200);
   const int height = options.height > 0 ? options.height : std::max(winfoscreen(screen_height) / 2, 100);
   window->resize(width, height);
@@ -136,7 +136,7 @@ void weditfile(const std::string& filename, const EditorOptions& options) {
   ChildWindow* window = find_child(last_opened_child);
   if (!window) return;
   std::string text;
-  if (const std::string name = trimmed(filename); !name.empty()) {
+  if (const std::string name = trimmed_blanks_and_nuls(filename); !name.empty()) {
     std::ifstream file(name, std::ios::binary);
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   }

@@ -250,7 +250,7 @@ void winitialise(const std::string&) { selected = 0; }
 void windowopen2(int, int menu_id, const std::array<int, 4>& toolbars, const std::string& title) {
   if (the_window) windowclose();
   the_window = new MainWindow;
-  the_window->setWindowTitle(to_qt(trimmed(title)));
+  the_window->setWindowTitle(to_qt(trimmed_blanks_and_nuls(title)));
   build_menu(*the_window, menu_id);
   for (std::size_t place = 0; place < toolbars.size(); ++place)
     if (toolbars[place] != 0) the_window->toolbars[place] = build_toolbar(*the_window, toolbars[place]);
@@ -335,7 +335,7 @@ void windowstatusbarparts(int count, const std::vector<int>& widths) {
 
 void windowoutstatusbar(int part, const std::string& text) {
   if (!the_window || part < 1 || part > static_cast<int>(the_window->parts.size())) return;
-  the_window->part_texts[static_cast<std::size_t>(part - 1)] = trimmed(text);
+  the_window->part_texts[static_cast<std::size_t>(part - 1)] = trimmed_blanks_and_nuls(text);
   if (part == 1 && the_window->showing_help) return;  // shown again when the help goes
   the_window->show_part(part - 1);
 }

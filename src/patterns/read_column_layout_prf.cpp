@@ -29,6 +29,7 @@
 #include "patterns/profile_common.h"
 #include "patterns/profile_readers.h"
 #include "patterns/reader_frame.h"
+#include "utilities/fixed_text.h"
 #include "utilities/io_messages.h"
 
 namespace {
@@ -173,8 +174,7 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
 
   if (!input.read_line(line)) return fail("Error reading headings of columns");
   const std::string_view headings = line.substr(0, std::min<std::size_t>(line.size(), 132));
-  const std::size_t last = headings.find_last_not_of(' ');
-  const std::size_t length = last == std::string_view::npos ? 0 : last + 1;
+  const std::size_t length = trimmed_view(headings).size();
   if (length != 46 && length != 52) {
     error_message("Error! Prf is not => Prf=+3 or Prf=-3!");
     error_message("Line read: " + std::string(headings.substr(0, length)));

@@ -23,9 +23,9 @@ namespace {
 // The characters after the first comma up to the trimmed end, or the whole trimmed line when
 // it has no comma.
 std::string_view after_first_comma(std::string_view line) {
-  const std::string_view trimmed = trim_right(line);
-  const std::size_t comma = trimmed.find(',');
-  return comma == std::string_view::npos ? trimmed : trimmed.substr(comma + 1);
+  const std::string_view significant = trimmed_view(line);
+  const std::size_t comma = significant.find(',');
+  return comma == std::string_view::npos ? significant : significant.substr(comma + 1);
 }
 
 bool contains(std::string_view line, std::string_view key) {
@@ -65,7 +65,7 @@ int read_csv_file(PlotParametros& state, TextInput& input) {
       if (count == 0) break;
       if (count < 0) continue;
       while (points_read < count && input.read_line(raw)) {
-        const std::string_view data = trim_right(cut_to(raw, 80));
+        const std::string_view data = trimmed_view(cut_to(raw, 80));
         const std::size_t comma = data.find(',');
         float x = 0.0f;
         float y = 0.0f;

@@ -22,6 +22,7 @@
 #include "patterns/number_columns.h"
 #include "patterns/reader_frame.h"
 #include "patterns/readers.h"
+#include "utilities/fixed_text.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ struct HeaderValue {
 std::string value_text(const std::string& line) {
   const std::size_t equals = line.find('=');
   const std::size_t from = equals == std::string::npos ? 0 : equals + 1;
-  const std::size_t last = line.find_last_not_of(' ');
-  if (last == std::string::npos || last < from) return {};
-  return line.substr(from, last - from + 1);
+  const std::string_view significant = trimmed_view(line);
+  if (significant.size() <= from) return {};
+  return std::string(significant.substr(from));
 }
 
 // Reads the first value of a value text into target; true when the header may go on (an

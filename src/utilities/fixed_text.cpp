@@ -30,8 +30,19 @@ std::string fixed_text(std::string_view value, std::size_t length) {
   return text;
 }
 
+std::string padded_not_cut(std::string_view value, std::size_t length) {
+  std::string text(value);
+  if (text.size() < length) text.resize(length, ' ');
+  return text;
+}
+
 std::string lower_case_extension(std::string_view extension, std::size_t max_length) {
   return trimmed(l_case(extension.substr(0, std::min(extension.size(), max_length))));
+}
+
+std::string_view file_name_part(std::string_view path, char separator) {
+  const auto last_separator = path.rfind(separator);
+  return last_separator == std::string_view::npos ? path : path.substr(last_separator + 1);
 }
 
 namespace {
@@ -40,8 +51,7 @@ enum class Dot { first, last };
 
 NameAndExtension split_at(std::string_view path, char separator, Dot which) {
   const std::string_view text = trimmed_view(path);
-  const auto last_separator = text.rfind(separator);
-  const std::size_t file_start = last_separator == std::string_view::npos ? 0 : last_separator + 1;
+  const std::size_t file_start = text.size() - file_name_part(text, separator).size();
   const auto dot = which == Dot::first ? text.find('.', file_start) : text.rfind('.');
   if (dot == std::string_view::npos || dot < file_start) return {std::string(text), {}, false};
   return {std::string(text.substr(0, dot)), std::string(text.substr(dot + 1)), true};

@@ -20,10 +20,16 @@ std::string trimmed_blanks_and_nuls(std::string_view text);
 void assign_fixed(std::string& text, std::string_view value);
 // A new fixed-length text of `length` characters: value cut or padded with blanks.
 std::string fixed_text(std::string_view value, std::size_t length);
+// value padded with blanks to `length` characters, but never cut: for a path, which would name
+// another file if it were cut to its field.
+std::string padded_not_cut(std::string_view value, std::size_t length);
 
 // An extension as the slots store it: its first max_length characters, lower-cased (ASCII),
 // without trailing blanks.
 std::string lower_case_extension(std::string_view extension, std::size_t max_length = 3);
+
+// The file-name part of a path: what follows its last separator (the whole path without one).
+std::string_view file_name_part(std::string_view path, char separator = '/');
 
 // A file name split at a '.': name is everything before the dot (with any directory the text
 // holds), extension everything after it. Trailing blanks of the text do not count. Only the

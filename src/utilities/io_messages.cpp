@@ -7,6 +7,7 @@
 #include "kit/message_box.h"
 #include "kit/text_window.h"
 #include "kit/windows.h"
+#include "utilities/fixed_text.h"
 #include "utilities/units.h"
 
 int scroll_window_handle = -1;
@@ -70,9 +71,7 @@ void write_scroll_text(std::string_view text) {
   }
   const int count = kit::winfoeditor(scroll_window_handle, kit::editor_characters);
   kit::windowselect(scroll_window_handle);
-  const auto last = text.find_last_not_of(' ');
-  std::string line(last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1));
-  line += "\r\n";
+  std::string line = trimmed(text) + "\r\n";
   kit::weditputtextpart(line, count + 1);
   kit::windowselect(0);
 }

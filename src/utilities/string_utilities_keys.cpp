@@ -39,24 +39,26 @@ KeyLine find_key(std::span<const std::string> lines, int first, int last,
   return {};
 }
 
-}  // namespace
-
-void read_key_str(std::span<const std::string> lines, int& first, int last,
-                  std::string_view keyword, std::string& text) {
+// The rest of the keyword's line into text (blank when no line holds the keyword).
+void read_key_rest(std::span<const std::string> lines, int& first, int last,
+                   std::string_view keyword, std::string& text, bool lower_rest) {
   text.assign(text.size(), ' ');
-  const KeyLine found = find_key(lines, first, last, keyword, true, false);
+  const KeyLine found = find_key(lines, first, last, keyword, lower_rest, false);
   if (found.index == 0) return;
   assign_fixed(text, found.rest);
   first = found.index;
 }
 
+}  // namespace
+
+void read_key_str(std::span<const std::string> lines, int& first, int last,
+                  std::string_view keyword, std::string& text) {
+  read_key_rest(lines, first, last, keyword, text, true);
+}
+
 void read_key_strval(std::span<const std::string> lines, int& first, int last,
                      std::string_view keyword, std::string& text) {
-  text.assign(text.size(), ' ');
-  const KeyLine found = find_key(lines, first, last, keyword, false, false);
-  if (found.index == 0) return;
-  assign_fixed(text, found.rest);
-  first = found.index;
+  read_key_rest(lines, first, last, keyword, text, false);
 }
 
 void read_key_strval(std::span<const std::string> lines, int& first, int last,

@@ -124,13 +124,9 @@ void getnum(std::string_view line, std::span<float> values, std::span<int> integ
   std::fill(integers.begin(), integers.end(), 0);
 
   std::size_t pos = 0;
-  while (true) {
-    pos = line.find_first_not_of(' ', pos);
-    if (pos == std::string_view::npos) return;
-    auto end = line.find(' ', pos);
-    if (end == std::string_view::npos) end = line.size();
+  for (std::string_view word = next_word(line, pos); !word.empty(); word = next_word(line, pos)) {
     WordValue number;
-    const auto error = parse_number_word(line.substr(pos, end - pos), number);
+    const auto error = parse_number_word(word, number);
     if (!error.empty()) {
       set_err_string(error);
       return;
@@ -139,7 +135,6 @@ void getnum(std::string_view line, std::span<float> values, std::span<int> integ
     const auto index = static_cast<std::size_t>(count) - 1;
     if (index < values.size()) values[index] = number.value;
     if (index < integers.size()) integers[index] = number.integer;
-    pos = end;
   }
 }
 
@@ -175,13 +170,7 @@ void getnum_std(std::string_view line, std::span<float> values, std::span<float>
   };
 
   std::size_t pos = 0;
-  while (true) {
-    pos = line.find_first_not_of(' ', pos);
-    if (pos == std::string_view::npos) return;
-    auto end = line.find(' ', pos);
-    if (end == std::string_view::npos) end = line.size();
-    const std::string_view word = line.substr(pos, end - pos);
-    pos = end;
+  for (std::string_view word = next_word(line, pos); !word.empty(); word = next_word(line, pos)) {
 
     const auto open = word.find('(');
     const auto close = word.find(')');

@@ -91,21 +91,27 @@ void cutst(std::string& line, int* rest_length, std::string* word, int* word_len
   if (rest_length) *rest_length = len_trim(line);
 }
 
+std::string_view next_word(std::string_view line, std::size_t& pos) {
+  const auto start = line.find_first_not_of(' ', pos);
+  if (start == std::string_view::npos) {
+    pos = line.size();
+    return {};
+  }
+  const auto end = std::min(line.find(' ', start), line.size());
+  pos = end;
+  return line.substr(start, end - start);
+}
+
 void getword(std::string_view line, std::span<std::string> words, int& count) {
   init_err_string();
   count = 0;
   std::size_t pos = 0;
-  while (true) {
-    pos = line.find_first_not_of(' ', pos);
-    if (pos == std::string_view::npos) return;
-    auto end = line.find(' ', pos);
-    if (end == std::string_view::npos) end = line.size();
+  for (std::string_view word = next_word(line, pos); !word.empty(); word = next_word(line, pos)) {
     ++count;
     if (static_cast<std::size_t>(count) > words.size()) {
       set_err_string("Dimension of DIRE exceeded");
       return;
     }
-    assign_fixed(words[static_cast<std::size_t>(count) - 1], line.substr(pos, end - pos));
-    pos = end;
+    assign_fixed(words[static_cast<std::size_t>(count) - 1], word);
   }
 }

@@ -34,6 +34,10 @@ bool equal_sets_text(std::span<const std::string> list1, int n1,
 void cutst(std::string& line, int* rest_length = nullptr, std::string* word = nullptr,
            int* word_length = nullptr);
 
+// The next blank-separated word of line at or after pos; pos moves past it. Empty when only
+// blanks are left.
+std::string_view next_word(std::string_view line, std::size_t& pos);
+
 // Splits line into its blank-separated words, each cut or padded to its element's size.
 // count tells how many words the line holds; one more than words holds fails with
 // "Dimension of DIRE exceeded" and stops.

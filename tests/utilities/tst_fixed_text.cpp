@@ -86,6 +86,18 @@ TEST(FixedText, PadsOrCutsToTheLength) {
   EXPECT_EQ(empty, "");
 }
 
+TEST(FixedText, APathIsPaddedButNeverCut) {
+  EXPECT_EQ(padded_not_cut("ab", 4), "ab  ");
+  EXPECT_EQ(padded_not_cut("/a/long/path", 4), "/a/long/path");
+}
+
+TEST(FileNamePart, FollowsTheLastSeparator) {
+  EXPECT_EQ(file_name_part("/data/run.1/plot.eps"), "plot.eps");
+  EXPECT_EQ(file_name_part("plot"), "plot");
+  EXPECT_EQ(file_name_part("/data/"), "");
+  EXPECT_EQ(file_name_part("C:\\x\\y.dat", '\\'), "y.dat");
+}
+
 TEST(LowerCaseExtension, CutsAndLowerCases) {
   EXPECT_EQ(lower_case_extension("DAT"), "dat");
   EXPECT_EQ(lower_case_extension("Data"), "dat");
