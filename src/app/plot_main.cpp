@@ -1,5 +1,7 @@
 #include "app/plot_main.h"
 
+#include <vector>
+
 #include "app/plot_general.h"
 #include "app/plot_graph_mode.h"
 #include "app/plot_graph_refinement.h"
@@ -9,6 +11,9 @@
 #include "kit/windows.h"
 
 namespace {
+
+// What the main loop does after a command.
+enum class MainLoop { go_on, stop };
 
 // Open: choose files, load the current one, then plot mode when names were taken.
 MainLoop open_files(PlotParametros& state) {
@@ -58,14 +63,14 @@ MainLoop leave(PlotParametros&) {
   return MainLoop::stop;
 }
 
-MainLoop dispatch(PlotParametros& state, int command) {
-  for (const MainCommand& row : main_commands())
-    for (int id : row.ids)
-      if (id == command) return row.action(state);
-  return MainLoop::go_on;  // Settings, Save, Reload..., Print: nothing
-}
+// Menu entries that have no action behind them yet.
+MainLoop nothing_yet(PlotParametros&) { return MainLoop::go_on; }
 
-}  // namespace
+// The main loop's commands: each row lists the menu and toolbar ids that share one action.
+struct MainCommand {
+  std::vector<int> ids;
+  MainLoop (*action)(PlotParametros& state);
+};
 
 const std::vector<MainCommand>& main_commands() {
   static const std::vector<MainCommand> table = {
@@ -77,9 +82,19 @@ const std::vector<MainCommand>& main_commands() {
       {{IDM_RUN_HALBEK, ID_TB_RUN_HALBEK}, run_first_indexing},
       {{IDM_RUN_PINDRA, ID_TB_RUN_PINDRA}, run_second_indexing},
       {{IDM_FILE_EXIT, IDM_EXIT, ID_EXIT_PROGRAM}, leave},
+      {{IDM_SETTINGS, IDM_SAVE, IDM_RELOAD, IDM_PRINT}, nothing_yet},
   };
   return table;
 }
+
+MainLoop dispatch(PlotParametros& state, int command) {
+  for (const MainCommand& row : main_commands())
+    for (int id : row.ids)
+      if (id == command) return row.action(state);
+  return MainLoop::go_on;  // an id no row lists: nothing
+}
+
+}  // namespace
 
 int plot_main(PlotParametros& state) {
   init_val(state);
