@@ -64,19 +64,6 @@ bool similar_color(rgb_colour c1, rgb_colour c2) {
   return std::abs(r1 - r2) < 6 && std::abs(g1 - g2) < 6 && std::abs(b1 - b2) < 6;
 }
 
-PlotLimits pattern_extents(const PlotParametros& pp, int n) {
-  constexpr float largest = std::numeric_limits<float>::max();
-  PlotLimits limits{largest, -largest, largest, -largest};
-  for (int i = 1; i <= clamp_patterns(n); ++i) {
-    const pattern_profile& record = pp.perfil[i];
-    limits.xmin = std::min(limits.xmin, record.xmin);
-    limits.xmax = std::max(limits.xmax, record.xmax);
-    limits.ymin = std::min(limits.ymin, record.ymin);
-    limits.ymax = std::max(limits.ymax, record.ymax);
-  }
-  return limits;
-}
-
 void draw_plotdat_2d(const PlotParametros& pp, const PlotGraphics& pg, int n, float xmin,
                      float xmax, float ymin, float ymax) {
   n = clamp_patterns(n);

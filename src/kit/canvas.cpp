@@ -36,7 +36,6 @@ void Canvas::paintEvent(QPaintEvent*) {
                      cairo_image_surface_get_stride(surface_), QImage::Format_RGB32);
   QPainter painter(this);
   painter.drawImage(0, 0, image);
-  if (on_exposed) on_exposed();
 }
 
 void Canvas::resizeEvent(QResizeEvent*) {

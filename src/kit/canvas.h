@@ -20,7 +20,6 @@ class Canvas : public QWidget {
 
   // Called by the kit's room that owns the message queue.
   std::function<void()> on_resized;
-  std::function<void()> on_exposed;
   // kind: 4 button down, 5 button up, 6 pointer move; button 1 left, 3 right, 0 none.
   std::function<void(int kind, int button, int x, int y)> on_mouse;
 

@@ -90,9 +90,8 @@ bool click_menu_item(int id);
 bool click_toolbar_button(int id);
 // Asks the window to close, as its title bar's close button does.
 bool close_main_window();
-// The window's picture as the program drew it, and the whole window as it looks.
+// The window's picture as the program drew it.
 QImage window_picture();
-QImage window_screenshot();
 
 namespace detail {
 // For the kit's rooms only.

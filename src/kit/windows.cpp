@@ -431,7 +431,5 @@ QImage window_picture() {
   return view.copy();
 }
 
-QImage window_screenshot() { return the_window ? the_window->grab().toImage() : QImage(); }
-
 }  // namespace test_hook
 }  // namespace kit

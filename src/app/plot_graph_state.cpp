@@ -1,0 +1,17 @@
+#include "app/plot_graph_state.h"
+
+#include <algorithm>
+#include <limits>
+
+PlotLimits pattern_extents(const PlotParametros& pp, int n) {
+  constexpr float largest = std::numeric_limits<float>::max();
+  PlotLimits limits{largest, -largest, largest, -largest};
+  for (int i = 1; i <= std::clamp(n, 0, max_patterns); ++i) {
+    const pattern_profile& record = pp.perfil[i];
+    limits.xmin = std::min(limits.xmin, record.xmin);
+    limits.xmax = std::max(limits.xmax, record.xmax);
+    limits.ymin = std::min(limits.ymin, record.ymin);
+    limits.ymax = std::max(limits.ymax, record.ymax);
+  }
+  return limits;
+}
