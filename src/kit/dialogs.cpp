@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QAbstractItemView>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,8 +168,12 @@ class ResourceDialog : public QDialog {
         }
         group->addButton(radio);
         radio->setChecked(field.initially_on);
+        // A change is a button turning on: clicking the one already on changes nothing, and the
+        // button turning off is the same change seen from the other side.
         const int field_id = field.id;
-        QObject::connect(radio, &QRadioButton::clicked, [this, field_id] { post_field_update(field_id); });
+        QObject::connect(radio, &QRadioButton::toggled, [this, field_id](bool on) {
+          if (on) post_field_update(field_id);
+        });
         return radio;
       }
       case FieldKind::drop_down_list: {
@@ -253,7 +259,10 @@ void wdialogshow(int x, int y, int, int kind) {
   dialog->kind = kind;
   place(*dialog, x, y);
   if (kind != dlg_modal) {
-    dialog->setModal(false);
+    // The program's loop goes on through wmessage, but the other windows take no input while
+    // the dialog is up: its loop is the only one running, and a command or close request given
+    // to the main window meanwhile would only be swallowed by it.
+    dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
     return;
   }
@@ -366,4 +375,75 @@ QWidget* dialog_field_widget(int field) {
 
 int current_dialog_id() { return current() ? current()->id : 0; }
 
+// What a test sees of the current dialog, and how it works the fields as a user does.
+namespace test_hook {
+
+int dialog_shown() {
+  ResourceDialog* dialog = current();
+  return dialog && dialog->isVisible() ? dialog->id : 0;
+}
+
+std::string dialog_field_text(int field) {
+  std::string text;
+  wdialoggetstring(field, text);
+  return text;
+}
+
+bool dialog_radio_on(int field) {
+  auto* radio = field_of<QRadioButton>(field);
+  return radio && radio->isChecked();
+}
+
+std::vector<std::string> dialog_list_items(int field) {
+  std::vector<std::string> items;
+  if (auto* list = field_of<QComboBox>(field))
+    for (int i = 0; i < list->count(); ++i) items.push_back(from_qt(list->itemText(i)));
+  return items;
+}
+
+int dialog_list_row(int field) {
+  int row = 0;
+  wdialoggetmenu1(field, row);
+  return row;
+}
+
+bool type_into_dialog_field(int field, const std::string& text) {
+  auto* entry = field_of<QLineEdit>(field);
+  if (!entry) return false;
+  entry->setFocus();
+  entry->selectAll();
+  QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(entry, &erase);
+  // One key a character, as typed; a character outside the basic plane comes as its pair.
+  const QString typed = to_qt(text);
+  for (qsizetype i = 0; i < typed.size(); ++i) {
+    const qsizetype length = typed[i].isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed.mid(i, length));
+    QApplication::sendEvent(entry, &key);
+    i += length - 1;
+  }
+  return true;
+}
+
+bool click_dialog_button(int field) {
+  auto* button = field_of<QAbstractButton>(field);
+  if (!button) return false;
+  button->click();
+  return true;
+}
+
+bool pick_dialog_list_row(int field, int row) {
+  auto* list = field_of<QComboBox>(field);
+  if (!list || row < 1 || row > list->count()) return false;
+  // Open the list, move to the row and press Enter in it, which picks the row and closes it.
+  list->showPopup();
+  QAbstractItemView* view = list->view();
+  view->setCurrentIndex(list->model()->index(row - 1, list->modelColumn(), list->rootModelIndex()));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(view, &enter);
+  if (list->view()->isVisible()) list->hidePopup();
+  return list->currentIndex() == row - 1;
+}
+
+}  // namespace test_hook
 }  // namespace kit

@@ -63,6 +63,17 @@ int colour_choosers_shown();
 void answer_modal_dialog(int button_id);
 const std::vector<int>& modal_dialogs();
 
+// The current resource dialog, seen and driven through its real widgets (from a queued step,
+// while the program's loop waits on it). Each driver returns false when the field is not there.
+int dialog_shown();                          // id of the current dialog while visible, else 0
+std::string dialog_field_text(int field);    // an entry's text, or a list's selected item
+bool dialog_radio_on(int field);
+std::vector<std::string> dialog_list_items(int field);
+int dialog_list_row(int field);              // the selected row of a list, from 1; 0 none
+bool type_into_dialog_field(int field, const std::string& text);  // replaces the entry's text
+bool click_dialog_button(int field);         // a push button or a radio button
+bool pick_dialog_list_row(int field, int row);  // opens the list and picks the row (from 1)
+
 // The main window as it stands.
 std::string window_title();
 int status_bar_parts();

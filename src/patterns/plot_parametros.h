@@ -64,6 +64,11 @@ struct PlotParametros {
   // Indexed from 1 like perfil: a base name (250 characters) and a lower-case extension (3).
   std::array<std::string, max_patterns + 1> file_names;
   std::array<std::string, max_patterns + 1> file_exts;
+  // The slot's file name as the file itself spells it ("Run1.DAT" for the name "Run1" and the
+  // extension "dat"): the extension is kept lower-case for comparisons, but on disk "run1.dat"
+  // is another file. Used only while it still matches the slot's name and extension; empty
+  // when the slot was filled some other way, which then opens the name and extension.
+  std::array<std::string, max_patterns + 1> file_spellings;
 
   int exit_requested = 0;
   int tof_axis = 0;

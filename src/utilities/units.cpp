@@ -1,5 +1,10 @@
 #include "utilities/units.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -82,36 +87,39 @@ std::map<int, Unit>& unit_table() {
   return table;
 }
 
-// The whole file. A regular file is read straight into a buffer of its size; what has no
-// size (a pipe) or grows meanwhile is read on in chunks, so nothing is allocated beyond what
-// the file holds.
+// The whole file. Only a regular file is taken: a directory, a pipe with no writer or an endless
+// device would otherwise hang the program or fill its memory. The open itself must not block
+// either (a FIFO's open waits for a writer), so it is non-blocking; for a regular file that
+// changes nothing. The size is read once; a file that grows meanwhile is read on in chunks,
+// still within max_input_bytes.
 bool read_whole_file(const std::string& path, std::string& text) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  text.clear();
-  const auto size = std::filesystem::file_size(path, error);
-  if (!error && size > max_input_bytes) {
-    std::fclose(file);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<unsigned long long>(info.st_size) > max_input_bytes) {
+    ::close(fd);
     return false;
   }
-  if (!error && size > 0) {
-    text.resize(static_cast<std::size_t>(size));
-    text.resize(std::fread(text.data(), 1, text.size(), file));
-  }
+  text.clear();
+  text.reserve(static_cast<std::size_t>(info.st_size));
   char chunk[1 << 16];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-    if (text.size() + got > max_input_bytes) {
-      std::fclose(file);
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
       return false;
     }
-    text.append(chunk, got);
+    if (text.size() + static_cast<std::size_t>(got) > max_input_bytes) {
+      ::close(fd);
+      return false;
+    }
+    text.append(chunk, static_cast<std::size_t>(got));
   }
-  const bool ok = !std::ferror(file);
-  std::fclose(file);
-  return ok;
+  ::close(fd);
+  return true;
 }
 
 }  // namespace

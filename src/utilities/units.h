@@ -72,7 +72,8 @@ inline constexpr int max_logical_unit = 499;
 
 // Connects the file to the unit for reading: the whole file is read now. A unit that was
 // connected is closed first. False (and the unit left unconnected) when the unit number is not
-// positive or the file does not exist, cannot be read or is larger than max_input_bytes.
+// positive or the file does not exist, is not a regular file (a directory, a pipe, a device:
+// refused at once, without waiting on them), cannot be read or is larger than max_input_bytes.
 bool open_input_unit(int unit, const std::string& path);
 // Connects a text variable to the unit as a file of its own (tests and tools use it in place of
 // a file on disk).

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "kit/canvas.h"
@@ -133,6 +134,59 @@ TEST_F(Dialogs, FieldUpdatesComeFromTheUserOnlyAndOnlyWhileEnabled) {
   EXPECT_EQ(messages[0].second.detail2, 12);
   EXPECT_EQ(messages[1].second.detail2, 22);
   kit::wmessageenable(kit::msg_field_update, 0);
+}
+
+// The hook works the real widgets: a click on the radio button already on is no change, so it
+// gives no field update; turning the other one on, picking a list row and typing do.
+TEST_F(Dialogs, TheHookDrivesTheRealFields) {
+  namespace hook = kit::test_hook;
+  kit::wdialogload(7);
+  EXPECT_EQ(hook::dialog_shown(), 0) << "loaded, not shown";
+  kit::wdialogshow(15, 50, 0, kit::dlg_semi_modeless);
+  EXPECT_EQ(hook::dialog_shown(), 7);
+  kit::wmessageenable(kit::msg_field_update, 1);
+
+  EXPECT_TRUE(hook::click_dialog_button(12));  // already on
+  EXPECT_TRUE(pending().empty());
+  EXPECT_TRUE(hook::click_dialog_button(11));
+  EXPECT_TRUE(hook::dialog_radio_on(11));
+  EXPECT_FALSE(hook::dialog_radio_on(12));
+  EXPECT_TRUE(hook::pick_dialog_list_row(20, 3));
+  EXPECT_EQ(hook::dialog_list_row(20), 3);
+  EXPECT_EQ(hook::dialog_field_text(20), "third");
+  EXPECT_TRUE(hook::type_into_dialog_field(21, "/tmp/r\xc3\xa9sum\xc3\xa9 5.dat"));
+  EXPECT_EQ(hook::dialog_field_text(21), "/tmp/r\xc3\xa9sum\xc3\xa9 5.dat");
+  EXPECT_TRUE(hook::type_into_dialog_field(21, ""));
+  EXPECT_EQ(hook::dialog_field_text(21), "");
+  EXPECT_TRUE(hook::click_dialog_button(3));
+
+  std::vector<int> updates;
+  int buttons = 0;
+  for (const auto& [type, message] : pending()) {
+    if (type == kit::msg_field_update) updates.push_back(message.detail2);
+    if (type == kit::msg_dialog_button && message.detail1 == 3) ++buttons;
+  }
+  ASSERT_FALSE(updates.empty());
+  EXPECT_EQ(updates.front(), 11) << "one update for the radio change, none for the button turning off";
+  EXPECT_EQ(std::count(updates.begin(), updates.end(), 12), 0);
+  EXPECT_EQ(std::count(updates.begin(), updates.end(), 20), 1);
+  EXPECT_GE(std::count(updates.begin(), updates.end(), 21), 1);
+  EXPECT_EQ(buttons, 1);
+  EXPECT_EQ(hook::dialog_list_items(20), (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_FALSE(hook::pick_dialog_list_row(20, 4));
+  EXPECT_FALSE(hook::click_dialog_button(999));
+  kit::wmessageenable(kit::msg_field_update, 0);
+}
+
+// While a semi-modeless dialog is up, the main window takes no input.
+TEST_F(Dialogs, SemiModelessDialogHoldsTheMainWindowOff) {
+  kit::windowopen2(39, 0, {0, 0, 0, 0}, "Main");
+  kit::wdialogload(7);
+  kit::wdialogshow(-1, -1, 0, kit::dlg_semi_modeless);
+  EXPECT_EQ(QApplication::activeModalWidget(), kit::current_dialog_widget());
+  kit::wdialogunload();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  kit::windowclose();
 }
 
 TEST_F(Dialogs, FieldValues) {

@@ -1,5 +1,11 @@
 // The unit registry: files read whole and handed out line by line, output files, lookup by file.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <string>
 #include <vector>
@@ -84,6 +90,26 @@ TEST_F(UnitsTest, MissingFileOrDirectoryLeavesTheUnitFree) {
   EXPECT_FALSE(unit_connected(2));
   EXPECT_FALSE(open_input_unit(0, dir.write("a.dat", "1\n")));
   EXPECT_FALSE(unit_connected(0));
+}
+
+// Only regular files are read: a FIFO's open would wait for a writer that never comes, an
+// endless device would be read until the size limit, a socket cannot be read at all.
+TEST_F(UnitsTest, OnlyRegularFilesAreOpened) {
+  const std::string fifo = (dir.path() / "pipe.dat").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string socket_path = (dir.path() / "socket.dat").string();
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socket_path.c_str(), socket_path.size() + 1);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null"), socket_path}) {
+    EXPECT_FALSE(open_input_unit(1, path)) << path;
+    EXPECT_FALSE(unit_connected(1)) << path;
+  }
+  ::close(listener);
 }
 
 TEST_F(UnitsTest, ReopeningAUnitReplacesItsFile) {

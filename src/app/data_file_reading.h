@@ -1,0 +1,18 @@
+#pragma once
+// Reading one file into the current pattern record: the file is opened on its unit, the reader
+// fills record cur_pattern from it, and the unit is closed.
+#include <string>
+#include <string_view>
+
+#include "patterns/plot_parametros.h"
+#include "patterns/reader_registry.h"
+
+// The units files are read on: instrument and text data on 1, refinement profiles on 2.
+inline constexpr int data_unit = 1;
+inline constexpr int profile_unit = 2;
+
+// When the name does not fit its slot, or the file cannot be opened (it does not exist, is not
+// a regular file, cannot be read or is too large), the "Error Message" box shows open_failure
+// and nothing is read: false. Otherwise the reader runs; its status is the record's business.
+bool read_file_on_unit(PlotParametros& state, const std::string& path, bool name_fits, int unit,
+                       ReaderFunction reader, std::string_view open_failure);

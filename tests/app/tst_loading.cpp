@@ -1,0 +1,303 @@
+// Open: the file chooser's names going into the slots, the reader each extension selects, the
+// profile/data mix check, the time-of-flight mark and the refusals of names that are not
+// plain files. Driven through the kit's test hook, with files in a temporary folder.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "app/plot_general.h"
+#include "app/rc_parametros.h"
+#include "loading_support.h"
+
+namespace {
+
+using loading::trimmed;
+namespace hook = kit::test_hook;
+
+class Open : public loading::LoadingTest {
+ protected:
+  // The Open command as the main loop runs it, with the chooser answering these paths.
+  void open(const std::vector<std::string>& paths) {
+    if (paths.empty()) hook::cancel_file_chooser();
+    else hook::answer_file_chooser(paths);
+    select_datafile(state);
+    load_datafile(state);
+  }
+  // When the data-format dialog comes up: note which dialog it is, then press its Cancel.
+  void cancel_next_dialog() {
+    hook::queue_step([this] {
+      dialogs_shown.push_back(hook::dialog_shown());
+      hook::click_dialog_button(2);
+    });
+  }
+  void put_slot(int slot, const std::string& name, const std::string& extension) {
+    state.file_names[slot] = name + std::string(250 - name.size(), ' ');
+    state.file_exts[slot] = extension + std::string(3 - extension.size(), ' ');
+  }
+  std::vector<int> dialogs_shown;
+};
+
+TEST_F(Open, OneFileTakesTheNextSlotAndIsRead) {
+  put_slot(1, "a", "xy");
+  put_slot(2, "b", "xy");
+  state.npat = 2;
+  open({file("si.xy", loading::xy_file())});
+
+  EXPECT_EQ(state.npat, 3);
+  EXPECT_EQ(state.cur_pattern, 3);
+  EXPECT_EQ(trimmed(state.file_names[3]), "si");
+  EXPECT_EQ(state.file_names[3].size(), 250u);
+  EXPECT_EQ(state.file_exts[3], "xy ");
+  const pattern_profile& record = state.perfil[3];
+  ASSERT_EQ(record.npts, 3);
+  EXPECT_FLOAT_EQ(record.xmin, 20.0f);
+  EXPECT_FLOAT_EQ(record.xmax, 21.0f);
+  EXPECT_FLOAT_EQ(record.ymax, 170.0f);
+  EXPECT_FLOAT_EQ(record.YPf(2, 2), 12.4f);
+  EXPECT_EQ(trimmed(record.title), "Silicon test pattern");
+  EXPECT_EQ(state.perfil[1].npts, 0);
+  EXPECT_EQ(std::filesystem::current_path(), dir.path()) << "the chosen folder is the working one";
+  EXPECT_EQ(hook::status_bar_text(1), " a b si");
+  EXPECT_TRUE(hook::message_boxes().empty());
+
+  ASSERT_EQ(hook::file_choosers().size(), 1u);
+  const auto& chooser = hook::file_choosers()[0];
+  EXPECT_EQ(chooser.filter, "Input Data File|*.dat;*.csv|Rietveld File|*.prf|");
+  EXPECT_EQ(chooser.flags, 58);
+  EXPECT_EQ(chooser.title, "Tarvenel Program");
+  EXPECT_EQ(trimmed(chooser.name), "");
+}
+
+// Several names at once take slots in order; only the last one is read. Names beyond the tenth
+// slot are not taken.
+TEST_F(Open, SeveralNamesFillTheSlotsUpToTheTenth) {
+  struct Case {
+    const char* what;
+    int in_use;
+    int chosen;
+    int npat_after;
+    int first_new_file;  // file number that lands in slot in_use + 1; 0 when none does
+  };
+  const Case cases[] = {
+      {"three at once", 0, 3, 3, 1},
+      {"twelve at once", 0, 12, 10, 1},
+      {"three more with nine in use", 9, 3, 10, 1},
+      {"one more with all ten in use", 10, 1, 10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    init_val(state);
+    for (int i = 1; i <= c.in_use; ++i) put_slot(i, "old" + std::to_string(i), "xy");
+    state.npat = c.in_use;
+    std::vector<std::string> paths;
+    for (int i = 1; i <= c.chosen; ++i)
+      paths.push_back(file("new" + std::to_string(i) + ".xy", loading::xy_file(20.0f + i)));
+    open(paths);
+
+    EXPECT_EQ(state.npat, c.npat_after);
+    EXPECT_EQ(state.cur_pattern, c.npat_after);
+    for (int slot = c.in_use + 1; slot <= c.npat_after; ++slot) {
+      const int number = c.first_new_file + slot - c.in_use - 1;
+      EXPECT_EQ(trimmed(state.file_names[slot]), "new" + std::to_string(number)) << slot;
+      EXPECT_EQ(trimmed(state.file_exts[slot]), "xy");
+    }
+    for (int slot = 1; slot <= c.in_use; ++slot)
+      EXPECT_EQ(trimmed(state.file_names[slot]), "old" + std::to_string(slot));
+    // Only the current slot is read: the last name taken, or the old slot 10 again.
+    for (int slot = 1; slot < c.npat_after; ++slot) EXPECT_EQ(state.perfil[slot].npts, 0) << slot;
+    if (c.first_new_file) {
+      const int last_taken = c.npat_after - c.in_use;
+      EXPECT_FLOAT_EQ(state.perfil[c.npat_after].xmax, 20.0f + static_cast<float>(last_taken));
+    }
+  }
+}
+
+// A slot whose name holds another '.' keeps it at the next Open: only the names the chooser
+// gave this time are split.
+TEST_F(Open, EarlierSlotsKeepTheirNamesAtTheNextOpen) {
+  cancel_next_dialog();
+  open({file("a.b.dat", loading::free_format_file)});
+  EXPECT_EQ(trimmed(state.file_names[1]), "a.b");
+  EXPECT_EQ(trimmed(state.file_exts[1]), "dat");
+
+  open({file("c.xy", loading::xy_file())});
+  EXPECT_EQ(trimmed(state.file_names[1]), "a.b");
+  EXPECT_EQ(trimmed(state.file_exts[1]), "dat");
+  EXPECT_EQ(trimmed(state.file_names[2]), "c");
+  EXPECT_EQ(state.perfil[2].npts, 3);
+}
+
+// The first two letters of the extension choose: "pr" the profile reader, "xy" and "cs" the
+// text readers, "da" the data-format dialog, anything else the dialog after a warning.
+TEST_F(Open, TheExtensionChoosesTheReader) {
+  struct Case {
+    std::string file;
+    std::string bytes;
+    std::string extension;
+    int npts;             // read at once
+    bool dialog;          // the data-format dialog came up
+    bool unknown_box;     // "Unknown Extension for Input Data File" came first
+  };
+  const std::string profile = loading::old_profile_file();
+  const std::vector<Case> cases = {
+      {"si.prf", profile, "prf", 12, false, false},
+      {"si.PRN", profile, "prn", 12, false, false},
+      {"si.xy", loading::xy_file(), "xy", 3, false, false},
+      {"al.csv", loading::csv_file, "csv", 4, false, false},
+      {"run.DAT", loading::free_format_file, "dat", 0, true, false},
+      {"run.dat", loading::free_format_file, "dat", 0, true, false},
+      {"run.data", loading::free_format_file, "data", 0, true, false},
+      {"run.txt", loading::free_format_file, "txt", 0, true, true},
+      {"noext", loading::free_format_file, "", 0, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    init_val(state);
+    hook::enable();
+    dialogs_shown.clear();
+    if (c.dialog) cancel_next_dialog();
+    open({file(c.file, c.bytes)});
+    EXPECT_EQ(trimmed(state.file_exts[1]), c.extension);
+    EXPECT_EQ(state.perfil[1].npts, c.npts);
+    EXPECT_EQ(dialogs_shown, c.dialog ? std::vector<int>{IDD_DATA_FORMAT} : std::vector<int>{});
+    EXPECT_EQ(box_texts(), c.unknown_box ? std::vector<std::string>{"Unknown Extension for Input Data File"}
+                                         : std::vector<std::string>{});
+    EXPECT_EQ(hook::scripted_messages_left(), 0);
+  }
+}
+
+TEST_F(Open, ProfilesAndDataAreNotMixed) {
+  const std::string profile = file("si.prf", loading::old_profile_file());
+  const std::string data = file("al.dat", loading::free_format_file);
+  open({profile, data});
+  EXPECT_EQ(state.npat, 2);
+  EXPECT_EQ(state.cur_pattern, 2);
+  EXPECT_EQ(box_texts(), std::vector<std::string>{" More than one type of data were selected"});
+  EXPECT_EQ(state.perfil[1].npts, 0);
+  EXPECT_EQ(state.perfil[2].npts, 0);
+  ASSERT_EQ(hook::message_boxes().size(), 1u);
+  EXPECT_EQ(hook::message_boxes()[0].title, "Error Message");
+}
+
+// Beyond 180 the x values are times of flight; the mark is never taken back by loading.
+TEST_F(Open, TheLastXAbove180MarksTimeOfFlight) {
+  open({file("at180.xy", loading::xy_file(180.0f))});
+  EXPECT_EQ(state.tof_axis, 0);
+  open({file("above.xy", loading::xy_file(180.5f))});
+  EXPECT_EQ(state.tof_axis, 1);
+  open({file("angles.xy", loading::xy_file(30.0f))});
+  EXPECT_EQ(state.tof_axis, 1);
+}
+
+// A cancelled chooser changes nothing, and loading reads the current slot again: after a .dat
+// file that is the data-format dialog once more; right after a start with names on the command
+// line no slot is current and nothing is read.
+TEST_F(Open, CancelReadsTheCurrentSlotAgain) {
+  const std::string data = file("run.dat", loading::free_format_file);
+  hook::queue_step([] {
+    hook::pick_dialog_list_row(IDC_FORMAT_LIST, 1);
+    hook::click_dialog_button(1);
+  });
+  open({data});
+  ASSERT_EQ(state.perfil[1].npts, 21);
+  cancel_next_dialog();
+  open({});
+  EXPECT_EQ(dialogs_shown, std::vector<int>{IDD_DATA_FORMAT});
+  EXPECT_EQ(state.npat, 1);
+  EXPECT_EQ(state.perfil[1].npts, 21) << "the dialog's Cancel reads nothing";
+
+  init_val(state);
+  kit::set_program_arguments(std::vector<std::string>{"run.dat", "si.xy"});
+  line_arguments(state);
+  dialogs_shown.clear();
+  open({});
+  EXPECT_EQ(state.npat, 2);
+  EXPECT_EQ(state.cur_pattern, 0);
+  EXPECT_TRUE(dialogs_shown.empty());
+  EXPECT_EQ(state.perfil[1].npts + state.perfil[2].npts, 0);
+  EXPECT_EQ(hook::status_bar_text(1), " run si");
+}
+
+// Names the chooser may give that are not plain files are refused with the open message at
+// once: nothing waits on a pipe or reads an endless device, and no file is created.
+TEST_F(Open, NamesThatAreNoPlainFileAreRefusedAtOnce) {
+  std::filesystem::create_directory(dir.path() / "folder.xy");
+  ASSERT_EQ(mkfifo(path("pipe.csv").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir.path() / "endless.xy");
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socket_path = path("socket.prf");
+  ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socket_path.c_str(), socket_path.size() + 1);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+  struct Case {
+    std::string name, message;
+  };
+  const Case cases[] = {
+      {"missing.xy", "Problems opening the Data file"},
+      {"folder.xy", "Problems opening the Data file"},
+      {"pipe.csv", "Problems opening the Data file"},
+      {"endless.xy", "Problems opening the Data file"},
+      {"socket.prf", "Problems opening the Rietveld file : socket.prf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    init_val(state);
+    hook::enable();
+    open({path(c.name)});
+    EXPECT_EQ(state.npat, 1);
+    EXPECT_EQ(trimmed(state.file_names[1]) + "." + trimmed(state.file_exts[1]), c.name);
+    EXPECT_EQ(state.perfil[1].npts, 0);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{c.message});
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing.xy")) << "reading never creates a file";
+  ::close(listener);
+}
+
+// Blanks, UTF-8 and names up to the slot's 250 characters open the file they name. A longer
+// name does not fit the slot: it is refused, never cut into the name of another file.
+TEST_F(Open, NamesOpenTheFileTheyName) {
+  const std::string longest(250, 'n');
+  const std::string too_long(251, 'n');
+  file(longest + ".xy", loading::xy_file(40.0f));  // what a cut name would open
+  struct Case {
+    std::string name;
+    float xmax;  // 0: refused
+  };
+  const Case cases[] = {
+      {"my scan 2.xy", 22.0f},
+      {"r\xc3\xa9sum\xc3\xa9 \xce\xa9.xy", 23.0f},
+      {longest + ".xy", 40.0f},
+      {"scan.xyz1", 24.0f},
+      {too_long + ".xy", 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.substr(0, 30));
+    init_val(state);
+    hook::enable();
+    const std::string chosen = c.name == longest + ".xy" ? path(c.name)
+                                                          : file(c.name, loading::xy_file(c.xmax ? c.xmax : 50.0f));
+    open({chosen});
+    if (c.xmax > 0.0f) {
+      EXPECT_EQ(state.perfil[1].npts, 3);
+      EXPECT_FLOAT_EQ(state.perfil[1].xmax, c.xmax);
+      EXPECT_TRUE(hook::message_boxes().empty());
+    } else {
+      EXPECT_EQ(state.perfil[1].npts, 0);
+      EXPECT_EQ(box_texts(), std::vector<std::string>{"Problems opening the Data file"});
+    }
+  }
+  // Several names at once, blanks and UTF-8 among them, come through the chooser's NUL list.
+  init_val(state);
+  open({path("my scan 2.xy"), path("r\xc3\xa9sum\xc3\xa9 \xce\xa9.xy")});
+  EXPECT_EQ(trimmed(state.file_names[1]), "my scan 2");
+  EXPECT_EQ(trimmed(state.file_names[2]), "r\xc3\xa9sum\xc3\xa9 \xce\xa9");
+  EXPECT_FLOAT_EQ(state.perfil[2].xmax, 23.0f);
+}
+
+}  // namespace
