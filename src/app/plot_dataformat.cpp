@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/data_file_reading.h"
-#include "app/loading_text.h"
 #include "app/rc_parametros.h"
 #include "app/slot_names.h"
 #include "kit/choosers.h"
@@ -12,8 +11,7 @@
 #include "kit/message_box.h"
 #include "kit/message_queue.h"
 #include "patterns/reader_registry.h"
-
-using loading_text::trimmed;
+#include "utilities/fixed_text.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/data_file_reading.h"
-#include "app/loading_text.h"
 #include "app/plot_dataformat.h"
 #include "app/plot_general.h"
 #include "app/plot_init.h"
@@ -11,10 +10,8 @@
 #include "kit/choosers.h"
 #include "kit/message_box.h"
 #include "patterns/reader_registry.h"
+#include "utilities/fixed_text.h"
 #include "utilities/io_messages.h"
-
-using loading_text::file_name_part;
-using loading_text::trimmed;
 
 namespace {
 
@@ -28,7 +25,8 @@ std::vector<std::string> chosen_names(const std::string& answer, char separator)
   std::vector<std::string> names;
   const auto first_nul = answer.find('\0');
   if (first_nul == std::string::npos) {
-    const std::string name(file_name_part(answer, separator));
+    const auto last_separator = answer.rfind(separator);
+    const std::string name = last_separator == std::string::npos ? answer : answer.substr(last_separator + 1);
     if (!trimmed(name).empty()) names.push_back(name);
     return names;
   }

@@ -1,13 +1,15 @@
 #include "app/slot_names.h"
 
-#include "app/loading_text.h"
-
-using loading_text::lower_case_extension;
-using loading_text::padded_not_cut;
-using loading_text::split_at_last_dot;
-using loading_text::trimmed;
+#include "utilities/fixed_text.h"
 
 namespace {
+
+// Padded to its field, but never cut: a name cut to its field is another file's.
+std::string padded_not_cut(std::string_view value, std::size_t length) {
+  std::string text(value);
+  if (text.size() < length) text.resize(length, ' ');
+  return text;
+}
 
 // Extensions are compared lower-case and whole: "data" stays "data", so the name opened is the
 // file's own.

@@ -15,13 +15,9 @@
 #include "kit/windows.h"
 #include "patterns/plot_parametros.h"
 #include "support/test_files.h"
+#include "utilities/fixed_text.h"
 
 namespace loading {
-
-inline std::string trimmed(const std::string& text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
 
 // x-y text: comments, a title line, a header line, "---", then x y [sigma] a line.
 // Three points, x 20 to 21, y 155 to 170.

@@ -329,6 +329,7 @@ TEST_F(ExternalPrograms, ProfileAfterTheRun) {
   int run = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
+    init_val(state);  // no record left over from the case before, whatever New Plot does
     write_kelvo(c.written);
     const fs::path folder = root.path() / ("run" + std::to_string(++run));
     kit::test_hook::answer_file_chooser({write_control(folder / "sample.pcr", "NPATT 1")});

@@ -14,7 +14,6 @@
 
 namespace {
 
-using loading::trimmed;
 namespace hook = kit::test_hook;
 
 class Open : public loading::LoadingTest {
