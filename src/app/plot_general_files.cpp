@@ -25,8 +25,7 @@ std::vector<std::string> chosen_names(const std::string& answer, char separator)
   std::vector<std::string> names;
   const auto first_nul = answer.find('\0');
   if (first_nul == std::string::npos) {
-    const auto last_separator = answer.rfind(separator);
-    const std::string name = last_separator == std::string::npos ? answer : answer.substr(last_separator + 1);
+    const std::string name(file_name_part(answer, separator));
     if (!trimmed(name).empty()) names.push_back(name);
     return names;
   }

@@ -4,13 +4,6 @@
 
 namespace {
 
-// Padded to its field, but never cut: a name cut to its field is another file's.
-std::string padded_not_cut(std::string_view value, std::size_t length) {
-  std::string text(value);
-  if (text.size() < length) text.resize(length, ' ');
-  return text;
-}
-
 // Extensions are compared lower-case and whole: "data" stays "data", so the name opened is the
 // file's own.
 std::string slot_extension(std::string_view extension) {
