@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/plot_general.h"
+#include "app/plot_main.h"
 #include "app/rc_parametros.h"
 #include "loading_support.h"
 
@@ -297,6 +298,81 @@ TEST_F(Open, NamesOpenTheFileTheyName) {
   EXPECT_EQ(trimmed(state.file_names[1]), "my scan 2");
   EXPECT_EQ(trimmed(state.file_names[2]), "r\xc3\xa9sum\xc3\xa9 \xce\xa9");
   EXPECT_FLOAT_EQ(state.perfil[2].xmax, 23.0f);
+}
+
+// The whole road: the Open command (toolbar or menu) in the running program, the real chooser
+// answered with one file, the reader its extension selects (the data-format dialog for .dat,
+// worked through its widgets), and the filled record, looked at while plot mode shows it;
+// Reset then brings the start screen back for the next file.
+TEST_F(Open, FromTheOpenCommandToAFilledRecord) {
+  struct Seen {
+    int npat = 0, cur_pattern = 0, npts = 0;
+    float xmin = 0, xmax = 0, ymax = 0;
+    std::string name, extension, title;
+  };
+  std::vector<Seen> seen;
+  auto look = [&] {
+    const pattern_profile& record = state.perfil[1];
+    seen.push_back({state.npat, state.cur_pattern, record.npts, record.xmin, record.xmax, record.ymax,
+                    trimmed(state.file_names[1]), trimmed(state.file_exts[1]), trimmed(record.title)});
+  };
+  auto open_with = [&](bool toolbar, const std::string& chosen) {
+    hook::queue_step([toolbar, chosen] {
+      hook::answer_file_chooser({chosen});
+      EXPECT_TRUE(toolbar ? hook::click_toolbar_button(ID_TB_OPEN) : hook::click_menu_item(IDM_OPEN));
+    });
+  };
+  open_with(true, file("si.xy", loading::xy_file()));
+  hook::queue_step(look);
+  hook::queue_menu(IDM_RESET);
+  open_with(false, file("al.csv", loading::csv_file));
+  hook::queue_step(look);
+  hook::queue_menu(IDM_RESET);
+  open_with(true, file("quartz.prf", loading::old_profile_file()));
+  hook::queue_step(look);
+  hook::queue_menu(IDM_RESET);
+  open_with(false, file("Quartz Run.DAT", loading::free_format_file));
+  hook::queue_step([] { EXPECT_TRUE(hook::pick_dialog_list_row(IDC_FORMAT_LIST, 1)); });
+  hook::queue_step([] { EXPECT_TRUE(hook::click_dialog_button(1)); });
+  hook::queue_step(look);
+  hook::queue_menu(IDM_RESET);
+  hook::queue_menu(IDM_EXIT);
+  EXPECT_EQ(plot_main(state), 0);
+
+  ASSERT_EQ(seen.size(), 4u);
+  const Seen& xy = seen[0];
+  EXPECT_EQ(xy.name, "si");
+  EXPECT_EQ(xy.extension, "xy");
+  EXPECT_EQ(xy.npts, 3);
+  EXPECT_FLOAT_EQ(xy.xmin, 20.0f);
+  EXPECT_FLOAT_EQ(xy.ymax, 170.0f);
+  EXPECT_EQ(xy.title, "Silicon test pattern");
+  const Seen& csv = seen[1];
+  EXPECT_EQ(csv.extension, "csv");
+  EXPECT_EQ(csv.npts, 4);
+  EXPECT_FLOAT_EQ(csv.xmax, 11.5f);
+  EXPECT_FLOAT_EQ(csv.ymax, 300.25f);
+  EXPECT_EQ(csv.title, "Alumina run");
+  const Seen& prf = seen[2];
+  EXPECT_EQ(prf.extension, "prf");
+  EXPECT_EQ(prf.npts, 12);
+  EXPECT_FLOAT_EQ(prf.xmin, 10.0f);
+  EXPECT_FLOAT_EQ(prf.xmax, 11.1f);
+  EXPECT_EQ(prf.title, "Quartz, old layout");
+  const Seen& dat = seen[3];
+  EXPECT_EQ(dat.name, "Quartz Run");
+  EXPECT_EQ(dat.extension, "dat");
+  EXPECT_EQ(dat.npts, 21);
+  EXPECT_FLOAT_EQ(dat.xmin, 10.0f);
+  EXPECT_NEAR(dat.xmax, 12.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(dat.ymax, 120.0f);
+  EXPECT_EQ(dat.title, "Quartz");
+  for (const Seen& each : seen) {
+    EXPECT_EQ(each.npat, 1);
+    EXPECT_EQ(each.cur_pattern, 1);
+  }
+  EXPECT_TRUE(hook::message_boxes().empty());
+  EXPECT_EQ(hook::file_choosers().size(), 4u);
 }
 
 }  // namespace
