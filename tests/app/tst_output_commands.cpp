@@ -1,6 +1,9 @@
 // New Plot, Load File and the colour dialog, driven through the kit's test hook as a user
 // would: the shared state afterwards, the window's and the swatches' pixels.
 #include <QSpinBox>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "app/plot_graph_output.h"
 #include "app/rc_parametros.h"
@@ -212,6 +215,47 @@ TEST_F(Commands, EveryOutputCommandWorksOnTheEmptyStateNewPlotLeaves) {
     EXPECT_TRUE(is_white(pixel_at(page, 421, 297))) << name;
     cairo_surface_destroy(page);
   }
+}
+
+// Two x-y files: a title, a "---" line, then x and y a line.
+std::string xy_file(const std::string& title, std::initializer_list<std::pair<float, float>> points) {
+  std::string text = title + "\n---\n";
+  for (const auto& [x, y] : points) text += std::to_string(x) + " " + std::to_string(y) + "\n";
+  return text;
+}
+
+TEST_F(Commands, LoadFileCancelledReadsTheCurrentPatternAgainAndGivesTheExtentsOfAll) {
+  dir_.write("first.xy", xy_file("First", {{10, 100}, {20, 300}, {30, 200}}));
+  dir_.write("second.xy", xy_file("Second", {{5, 50}, {25, 900}}));
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  kit::test_hook::answer_file_chooser({path("first.xy")});
+  proc_load(state_, xmin, xmax, ymin, ymax);
+  EXPECT_EQ(state_.npat, 1);
+  EXPECT_EQ(state_.perfil[1].npts, 3);
+  EXPECT_EQ((PlotLimits{xmin, xmax, ymin, ymax}), (PlotLimits{10, 30, 100, 300}));
+
+  kit::test_hook::answer_file_chooser({path("second.xy")});
+  proc_load(state_, xmin, xmax, ymin, ymax);
+  EXPECT_EQ(state_.npat, 2);
+  EXPECT_EQ(state_.cur_pattern, 2);
+  EXPECT_EQ((PlotLimits{xmin, xmax, ymin, ymax}), (PlotLimits{5, 30, 50, 900}));
+
+  // The file changed on disk; Cancel reads the current pattern (the second) again.
+  dir_.write("second.xy", xy_file("Second", {{5, 50}, {25, 900}, {40, 1200}}));
+  kit::test_hook::cancel_file_chooser();
+  proc_load(state_, xmin, xmax, ymin, ymax);
+  EXPECT_EQ(kit::test_hook::file_choosers().size(), 3u);
+  EXPECT_EQ(state_.npat, 2);
+  EXPECT_EQ(state_.perfil[2].npts, 3);
+  EXPECT_EQ((PlotLimits{xmin, xmax, ymin, ymax}), (PlotLimits{5, 40, 50, 1200}));
+  EXPECT_TRUE(kit::test_hook::message_boxes().empty());
+
+  // After New Plot there is nothing to read: the limits stay as plot mode had them.
+  proc_new(state_);
+  kit::test_hook::cancel_file_chooser();
+  proc_load(state_, xmin, xmax, ymin, ymax);
+  EXPECT_EQ(state_.npat, 0);
+  EXPECT_EQ((PlotLimits{xmin, xmax, ymin, ymax}), (PlotLimits{5, 40, 50, 1200}));
 }
 
 }  // namespace
