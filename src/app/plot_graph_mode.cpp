@@ -53,7 +53,7 @@ void PlotMode::enter() {
   if (similar_color(pp_.text_colour, pp_.background_colour))
     pp_.text_colour = inverse_color(pp_.background_colour);
   kit::igrpalette(0, pp_.background_colour);
-  if (pp_.os_name == "UNIX") draw();
+  if (trimmed(pp_.os_name) == "UNIX") draw();
   kit::wmessageenable(kit::msg_pointer_move, 1);
   // A click without a drag goes back to the view as it stood; before any message that is the
   // view plot mode starts with.
@@ -182,7 +182,7 @@ PlotMode::Next PlotMode::command(int id) {
 
 void PlotMode::press(const gui_message& message) {
   if (message.detail1 == 3) {
-    pg_.view_limits = pg_.full_limits;
+    pg_.view_limits = keep_usable(pg_.full_limits, pg_.view_limits);
     draw();
     return;
   }
