@@ -30,6 +30,11 @@ void wbitmapdestroy(int handle) {
   bitmaps().erase(found);
 }
 
+void destroy_all_bitmaps() {
+  for (auto& [handle, surface] : bitmaps()) cairo_surface_destroy(surface);
+  bitmaps().clear();
+}
+
 void wbitmapget(int& handle, int /*mode*/) {
   wbitmapdestroy(handle);
   handle = 0;

@@ -12,6 +12,8 @@ void wbitmapget(int& handle, int mode);
 // the copy is skipped: the hardcopy gets the drawing itself, not a picture of it.
 void wbitmapput(int handle, int mode, int value);
 void wbitmapdestroy(int handle);
+// For the windows room: the bitmaps belong to the main window and go when it closes.
+void destroy_all_bitmaps();
 
 // The bitmap's image (RGB24), or nullptr for an unknown handle; for the kit and for tests.
 cairo_surface_t* bitmap_surface(int handle);

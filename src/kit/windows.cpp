@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <map>
 
+#include "kit/bitmap.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/message_queue.h"
@@ -268,6 +269,7 @@ void windowopen2(int, int menu_id, const std::array<int, 4>& toolbars, const std
 
 void windowclose() {
   unload_all_dialogs();
+  destroy_all_bitmaps();
   if (the_window) {
     the_window->hide();
     delete the_window;

@@ -469,8 +469,11 @@ TEST_F(PlotModeWindow, ResetGoesBackToTheStartScreenAndHelpShowsTheAboutBox) {
     EXPECT_EQ(differing_pixels(window(), bitmap()), 0);
   });
   kit::test_hook::queue_menu(IDM_HELP);
+  int handle = 0;
+  then([&] { handle = pp.plot_bitmap; });
   kit::test_hook::queue_menu(IDM_RESET);
   run();
+  EXPECT_EQ(kit::bitmap_surface(handle), nullptr) << "the window's closing released the bitmap";
   EXPECT_EQ(kit::test_hook::modal_dialogs(), std::vector<int>{IDD_ABOUT});
   EXPECT_EQ(pp.exit_requested, 0);
   EXPECT_EQ(pp.npat, 0);
