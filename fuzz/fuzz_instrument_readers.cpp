@@ -1,7 +1,8 @@
 // One libFuzzer target for the fourteen instrument readers: the first byte picks the row of
 // the data-format list, the rest is the file. Whatever the bytes, every reader must come back
 // with a status and a record it can stand behind: no crash, no read or write outside an
-// array, no allocation the file cannot back up, no hang.
+// array, no allocation the file cannot back up, no hang; and status 0 only for a record the
+// plot can use (usable_record.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "patterns/plot_parametros.h"
 #include "patterns/readers.h"
+#include "usable_record.h"
 #include "utilities/io_messages.h"
 #include "utilities/units.h"
 
@@ -54,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(record.XPf.rows() == 1 && record.YPf.rows() == 2);
     check(record.npts <= record.XPf.points() && record.npts <= record.YPf.points());
   }
-  if (status == 0) check(record.npts >= 1);
+  if (status == 0) check(keeps_the_status_promise(record, 1));
   // Every point the record claims is there to read.
   volatile float sum = 0.0f;
   for (int i = 1; i <= record.npts; ++i) sum = sum + record.XPf(1, i) + record.YPf(1, i) + record.YPf(2, i);

@@ -264,5 +264,8 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
   set_profile_extents(state, *record, ymax);
   record->xmin = record->XPf(1, 1);
   record->xmax = record->XPf(1, n);
-  return 0;
+  // A file whose x runs downward: its first and last point are then not its extents.
+  int status = 1;
+  finish_profile(*record, state.diff_offset, status);
+  return status;
 }

@@ -68,7 +68,7 @@ int read_instrm_8_file(PlotParametros& state, TextInput& input) {
   if (!std::isfinite(count) || count < 1.0f || count >= static_cast<float>(max_points) + 1.0f)
     return status;
   const int npts = static_cast<int>(count);
-  if (!count_backed_by_lines(input, npts, 5)) return status;
+  if (!x_grid_fits(start, step, npts) || !count_backed_by_lines(input, npts, 5)) return status;
   if (!allocate_instrument(*record, npts)) return status;
 
   float* sigma = record->YPf.row_data(2);

@@ -100,7 +100,7 @@ int read_instrm_0_file(PlotParametros& state, TextInput& input) {
   // point_count gives 0 for a step of 0, a count that is not finite or one beyond any
   // record: all of them fail here with the short patterns.
   if (!(end > start) || npts <= 20) return status;
-  if (!count_backed_by_list(input, npts)) return status;
+  if (!x_grid_fits(start, step, npts) || !count_backed_by_list(input, npts)) return status;
   if (!allocate_instrument(*record, static_cast<int>(npts))) return status;
 
   float* y = record->YPf.row_data(1);
@@ -125,7 +125,7 @@ int read_instrm_1_file(PlotParametros& state, TextInput& input) {
   if (!read_list(input, ReadList() << start << step << end)) return status;
   if (!(end > start)) return status;
   const int npts = point_count(start, step, end);
-  if (npts <= 0) return status;
+  if (npts <= 0 || !x_grid_fits(start, step, npts)) return status;
   if (!count_backed_by_lines(input, npts, 10)) return status;
   if (!allocate_instrument(*record, npts)) return status;
 
@@ -204,7 +204,7 @@ int read_instrm_3_file(PlotParametros& state, TextInput& input) {
 
   int npts = 0;
   if (!read_fixed(input, line5, ReadList() << npts)) return status;
-  if (npts <= 0) return status;
+  if (npts <= 0 || !x_grid_fits(start, step, npts)) return status;
   if (!count_backed_by_lines(input, npts, 10)) return status;
   if (!allocate_instrument(*record, npts)) return status;
 

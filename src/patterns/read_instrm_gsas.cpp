@@ -42,6 +42,25 @@ std::vector<std::string> bank_fields(const std::string& line) {
   return fields;
 }
 
+// ALT data: 4(F8.0,F7.4,F5.4), four triplets of 20 columns on each line.
+constexpr int alt_triplets_per_line = 4;
+constexpr std::size_t alt_triplet_width = 20;
+
+// After a read of `count` items, `per_line` to a line of `width` columns each: whether one of
+// the items on the last line read stands wholly in blank columns or beyond the line's end,
+// where the line was cut short.
+bool points_past_last_line(TextInput& input, int count, int per_line, std::size_t width) {
+  std::string_view last;
+  if (!input.backspace() || !input.read_line(last)) return false;
+  const int on_last = count - per_line * ((count - 1) / per_line);
+  for (int j = 0; j < on_last; ++j) {
+    const std::size_t from = static_cast<std::size_t>(j) * width;
+    if (from >= last.size()) return true;
+    if (last.substr(from, width).find_first_not_of(" \t") == std::string_view::npos) return true;
+  }
+  return false;
+}
+
 // A text field: its first 8 characters, padded with blanks.
 std::string eight(std::string_view field) {
   std::string text(field.substr(0, 8));
@@ -94,6 +113,12 @@ int read_instrm_12_file(PlotParametros& state, TextInput& input) {
   if (!((is_std || is_esd) && constant) && !(is_alt && (constant || ralf))) return status;
   if (!is_alt && fields.size() < 6) return status;
 
+  // STD and ESD points lie on the grid of c1 and c2: a step of 0 puts them all on one x, and
+  // a grid beyond the largest real has none.
+  const float x0 = 0.01f * c[0];
+  const float dx = 0.01f * c[1];
+  if (!is_alt && (dx == 0.0f || !x_grid_fits(x0, dx, n))) return status;
+
   const int per_line = is_std ? 10 : is_esd ? 5 : 4;
   if (!count_backed_by_lines(input, n, per_line)) return status;
   if (!allocate_instrument(*record, n)) return status;
@@ -101,8 +126,6 @@ int read_instrm_12_file(PlotParametros& state, TextInput& input) {
   float* x = record->XPf.row_data(1);
   float* y = record->YPf.row_data(1);
   float* second = record->YPf.row_data(2);
-  const float x0 = 0.01f * c[0];
-  const float dx = 0.01f * c[1];
   if (is_std) {
     if (!read_fixed(input, std_data, ReadList().interleaved(n, {second, y}))) return status;
     clamp_row(record->YPf, 1, n);
@@ -115,8 +138,15 @@ int read_instrm_12_file(PlotParametros& state, TextInput& input) {
     fill_x_grid(*record, x0, dx);
   } else {
     if (!read_fixed(input, alt_data, ReadList().interleaved(n, {x, y, second}))) return status;
+    // A file cut inside its last line: the triplets beyond the cut read as zeros, which are
+    // no points. The data have ended early, as when the block runs out of lines.
+    if (points_past_last_line(input, n, alt_triplets_per_line, alt_triplet_width)) return status;
     for (int i = 0; i < n; ++i) x[i] = 0.03125f * x[i];
     if (ralf) {
+      // Each rate is taken over the bin up to the next x: a bin that is not wider than 0 (the
+      // same x twice, or x running backwards) has no rate, and the data end there as well.
+      for (int i = 0; i + 1 < n; ++i)
+        if (!(x[i + 1] - x[i] > 0.0f)) return status;
       for (int i = 0; i + 1 < n; ++i) {
         const float width = x[i + 1] - x[i];
         y[i] = 1000.0f * y[i] / width;

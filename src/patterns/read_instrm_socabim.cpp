@@ -13,6 +13,7 @@
 // Keywords are matched at the start of the left-adjusted line, in upper case. The values
 // must come to exactly the point count. x comes from the header, never from an angle column.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,10 @@ int read_instrm_9_file(PlotParametros& state, TextInput& input) {
   // no divisor: such a file fails rather than show values it never gave.
   if (!start.set || !step.set) return status;
   if (rates && (!step_time.set || step_time.value == 0.0f)) return status;
+  // A step of 0 puts every point on one x, a grid beyond the largest real has none, and a
+  // step time so small that its inverse overflows divides nothing.
+  if (step.value == 0.0f || !x_grid_fits(start.value, step.value, record->npts)) return status;
+  if (rates && !std::isfinite(1.0f / step_time.value)) return status;
 
   // The first data line tells the layout; it is then read again as data.
   if (!read_text_line(input, line, 150)) return status;

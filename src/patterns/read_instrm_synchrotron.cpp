@@ -49,7 +49,7 @@ int read_instrm_4a_file(PlotParametros& state, TextInput& input) {
   getnum_columns(adjusted, values, integers, count);
   if (count != 3) return status;
   const int npts = point_count(values[0], values[1], values[2]);
-  if (npts <= 0) return status;
+  if (npts <= 0 || !x_grid_fits(values[0], values[1], npts)) return status;
   if (!count_backed_by_lines(input, npts, 5)) return status;
   if (!allocate_instrument(*record, npts)) return status;
 
@@ -109,8 +109,11 @@ int read_instrm_4b_file(PlotParametros& state, TextInput& input) {
 
   const long long per_block = point_count(start, step, end);
   if (blocks < 1 || per_block < 1) return status;
+  // Every count is divided by d: a divisor of 0 leaves no point defined.
+  if (d == 0.0f) return status;
   const long long kept = per_block + static_cast<long long>(blocks - 1) * (per_block - 1);
-  if (kept > max_points || !count_backed_by_lines(input, kept, 1)) return status;
+  if (kept > max_points || !x_grid_fits(start, step, kept) || !count_backed_by_lines(input, kept, 1))
+    return status;
   if (!allocate_instrument(*record, static_cast<int>(kept))) return status;
 
   // The data lines are read up to the end of the file or the first line that does not read:

@@ -54,6 +54,8 @@ int read_instrm_5_file(PlotParametros& state, TextInput& input) {
 
   float start = 0.0f, step = 0.0f, end = 0.0f;
   if (!read_fixed(input, grid_line, ReadList() << start << step << end)) return status;
+  // A step of 0 puts every point on one x; a grid beyond the largest real has none.
+  if (step == 0.0f || !x_grid_fits(start, step, npts)) return status;
   float* y = record->YPf.row_data(1);
   float* sigma = record->YPf.row_data(2);
   if (!read_list(input, ReadList().values(y, npts))) return status;
@@ -66,8 +68,10 @@ int read_instrm_5_file(PlotParametros& state, TextInput& input) {
       if (sigma[i] < 1.0e-6f) sigma[i] = 1.0f;
     }
   } else {
+    // The ratio is positive (both monitors above 1). A negative intensity counts by its
+    // magnitude, as counting statistics does: its root is a real number.
     const float ratio = monitor1 > 1.0f && monitor2 > 1.0f ? monitor1 / monitor2 : 1.0f;
-    for (int i = 0; i < npts; ++i) sigma[i] = std::sqrt(ratio * y[i]);
+    for (int i = 0; i < npts; ++i) sigma[i] = std::sqrt(ratio * std::fabs(y[i]));
   }
   fill_x_grid(*record, start, step);
   finish_record(*record, status);
@@ -94,6 +98,9 @@ int read_instrm_6_file(PlotParametros& state, TextInput& input) {
   float monitor1 = 0.0f, monitor2 = 0.0f;
   read_fixed(input, monitor_line, ReadList() << monitor1 << monitor2);
   const float ratio = monitor2 < 1.0f ? 1.0f : monitor1 / monitor2;
+  // Every uncertainty is the root of the ratio times a positive value: a ratio that is not
+  // positive, or beyond the largest real, leaves none of them defined.
+  if (!(ratio > 0.0f) || !std::isfinite(ratio)) return status;
 
   // The data cover 18 degrees. A step of 0, or one so small that the line count is not a
   // number of lines at all, fails before anything is read.
@@ -127,7 +134,7 @@ int read_instrm_6_file(PlotParametros& state, TextInput& input) {
   }
   set_title(*record, title);
   const long long npts = 10LL * (lines_read - 1);
-  if (npts <= 0 || npts > max_points) return status;
+  if (npts <= 0 || npts > max_points || !x_grid_fits(start, step, npts)) return status;
   if (!allocate_instrument(*record, static_cast<int>(npts))) return status;
 
   input.rewind();

@@ -136,7 +136,7 @@ int read_instrm_11_file(PlotParametros& state, TextInput& input) {
   float start = 0.0f, step = 0.0f, end = 0.0f;
   if (!read_list(input, ReadList() << start << step << end)) return status;
   const int npts = point_count(start, step, end);
-  if (npts < 1) return status;
+  if (npts < 1 || !x_grid_fits(start, step, npts)) return status;
   if (!count_backed_by_lines(input, npts, 5)) return status;
   if (!allocate_instrument(*record, npts)) return status;
 

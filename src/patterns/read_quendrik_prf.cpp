@@ -55,6 +55,9 @@ int read_quendrik_prf(PlotParametros& state, TextInput& input) {
   }
   record->xmax = end_x;
   record->xmin = start_x;
+  // A step of 0 puts every point on one x, and a grid beyond the largest real has no x at
+  // all: neither is a profile to draw.
+  if (step == 0.0f) return 1;
 
   int n = 0;
   float spare1 = 0.0f, spare2 = 0.0f;
@@ -70,6 +73,7 @@ int read_quendrik_prf(PlotParametros& state, TextInput& input) {
   // Observed and calculated intensities take 8 values a line each: a count the rest of the
   // file cannot hold is corrupt, and nothing is allocated for it.
   if (n >= 1) {
+    if (!x_grid_fits(start_x, step, n)) return 1;
     if (!count_backed_by_lines(input, 2 * static_cast<long long>(n), 8) ||
         !allocate_record(*record, RecordShape::profile, n)) {
       return 1;
@@ -153,5 +157,9 @@ int read_quendrik_prf(PlotParametros& state, TextInput& input) {
   fill_difference(state, *record, regions);
   if (record->npts < 1) return 1;
   set_profile_extents(state, *record, profile_ymax(*record));
-  return 0;
+  // The header's range stays the extents while it holds every point; a range written the
+  // wrong way round, or one the shifted points fall outside of, gives way to the points'.
+  int status = 1;
+  finish_profile(*record, state.diff_offset, status);
+  return status;
 }

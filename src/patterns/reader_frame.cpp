@@ -72,11 +72,31 @@ void set_title(pattern_profile& record, std::string_view title) {
   record.title = std::move(fixed);
 }
 
+bool x_grid_fits(float start, float step, long long points) {
+  if (points < 1) return false;
+  const float last = start + static_cast<float>(points - 1) * step;
+  return std::isfinite(start) && std::isfinite(step) && std::isfinite(last);
+}
+
 namespace {
 
-void row_extents(const RealArray2D& array, int points, float& low, float& high) {
-  const int n = std::min(points, array.points());
-  if (n < 1 || !array.allocated()) return;
+// The points of the record's arrays that npts names: 0 when the arrays do not hold them all.
+int points_held(const pattern_profile& record, int rows) {
+  if (record.npts < 1 || record.XPf.rows() < rows || record.YPf.rows() < rows) return 0;
+  if (record.npts > record.XPf.points() || record.npts > record.YPf.points()) return 0;
+  return record.npts;
+}
+
+bool rows_finite(const RealArray2D& array, int rows, int n) {
+  for (int row = 1; row <= rows; ++row) {
+    const float* values = array.row_data(row);
+    for (int i = 0; i < n; ++i)
+      if (!std::isfinite(values[i])) return false;
+  }
+  return true;
+}
+
+void row_extents(const RealArray2D& array, int n, float& low, float& high) {
   low = std::numeric_limits<float>::max();
   high = -std::numeric_limits<float>::max();
   const float* values = array.row_data(1);
@@ -86,11 +106,42 @@ void row_extents(const RealArray2D& array, int points, float& low, float& high) 
   }
 }
 
+void clear_extents(pattern_profile& record) {
+  record.xmin = record.xmax = record.ymin = record.ymax = 0.0f;
+}
+
 }  // namespace
 
 void finish_record(pattern_profile& record, int& status) {
-  if (record.npts < 1) return;
+  const int n = points_held(record, 1);
+  if (n < 1) return;
+  if (!rows_finite(record.XPf, 1, n) || !rows_finite(record.YPf, 1, n)) {
+    clear_extents(record);
+    return;
+  }
   status = 0;
-  row_extents(record.XPf, record.npts, record.xmin, record.xmax);
-  row_extents(record.YPf, record.npts, record.ymin, record.ymax);
+  row_extents(record.XPf, n, record.xmin, record.xmax);
+  row_extents(record.YPf, n, record.ymin, record.ymax);
+}
+
+void finish_profile(pattern_profile& record, float diff_offset, int& status) {
+  const int n = points_held(record, 3);
+  if (n < 1) return;
+  const bool extents_finite = std::isfinite(record.xmin) && std::isfinite(record.xmax) &&
+                              std::isfinite(record.ymin) && std::isfinite(record.ymax);
+  if (!extents_finite || !std::isfinite(diff_offset) || !rows_finite(record.XPf, 3, n) ||
+      !rows_finite(record.YPf, 3, n)) {
+    clear_extents(record);
+    return;
+  }
+  float low = 0.0f, high = 0.0f;
+  row_extents(record.XPf, n, low, high);
+  if (record.xmin > low || record.xmax < high) {
+    record.xmin = low;
+    record.xmax = high;
+  }
+  row_extents(record.YPf, n, low, high);
+  record.ymin = std::min(record.ymin, low);
+  record.ymax = std::max(record.ymax, high);
+  status = 0;
 }

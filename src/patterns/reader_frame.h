@@ -48,6 +48,10 @@ bool count_backed_by_list(const TextInput& input, long long count);
 // XPf(1, i) = start + (i - 1) step for i = 1..npts, each point from its index in single
 // precision (never by adding the step up).
 void fill_x_grid(pattern_profile& record, float start, float step);
+// Whether every x of that grid for `points` points is a finite single-precision number: a
+// start or step near the largest real would make infinite x values, so such a header fails
+// before any point is made. The first and the last x are the extremes of the grid.
+bool x_grid_fits(float start, float step, long long points);
 
 // The usual clamp: a value not greater than 1.0E-5 becomes 1.0.
 inline float clamp_small(float value) { return value <= 1.0e-5f ? 1.0f : value; }
@@ -56,6 +60,16 @@ void clamp_row(RealArray2D& array, int row, int points);
 // A title that is not all blanks becomes the record's title (80 characters, cut or padded).
 void set_title(pattern_profile& record, std::string_view title);
 
-// The frame's last step: with npts at least 1, status 0 and the extents of row 1 of XPf and
-// YPf over the npts points; otherwise the status and extents stay as they are.
+// The frame's last step, and the promise behind status 0: the record holds at least one
+// point, every x and every drawn y of its npts points is a finite number, and the extents are
+// finite, in order and hold every point. A record that breaks it is not one a plot can use:
+// the status stays 1 and the extents 0, whatever the reader did before.
+//
+// With npts at least 1 and rows 1 of XPf and YPf finite: status 0 and the extents of those
+// rows over the npts points.
 void finish_record(pattern_profile& record, int& status);
+// The same for a refinement profile, whose reader has set the extents itself: all three rows
+// of XPf and YPf are drawn, and diff_offset with them. Where the x extents the reader gives
+// (from the file's header, or its first and last point) do not hold every point, they become
+// those of the points; a y extent that leaves a point of row 1 outside is moved out to it.
+void finish_profile(pattern_profile& record, float diff_offset, int& status);

@@ -19,7 +19,11 @@
 class TextInput {
  public:
   TextInput() = default;
-  explicit TextInput(std::string text) : text_(std::move(text)) {}
+  // A UTF-8 byte-order mark at the start (files saved on Windows often carry one) is not
+  // text: it is dropped, so the first line reads as it would without it.
+  explicit TextInput(std::string text) : text_(std::move(text)) {
+    if (text_.starts_with("\xEF\xBB\xBF")) text_.erase(0, 3);
+  }
   // A text variable read as a file: one line, the whole text (line feeds included); a read
   // that needs a second line meets the end of the file.
   static TextInput text_variable(std::string_view text);

@@ -545,16 +545,6 @@ TEST(InstrumentReaders, OnlyTheOptionShowsABox) {
   kit::test_hook::enable(false);
 }
 
-// Two Axis without uncertainties: a negative intensity has no real root, and row 2 says so
-// (NaN) rather than invent a value.
-TEST(InstrumentReaders, TwoAxisNegativeIntensityGivesNoRoot) {
-  PlotParametros state;
-  const std::string text = "a\nb\nc\n     2                         0\n      10.0       1.0\n-8 8\n";
-  ASSERT_EQ(read_bytes(state, 7, text), 0);
-  EXPECT_TRUE(std::isnan(state.perfil[1].YPf(2, 1)));
-  EXPECT_TRUE(near(state.perfil[1].YPf(2, 2), std::sqrt(8.0f)));
-}
-
 // The monitors of one standard-format file do not carry over into the next one whose
 // monitor line cannot be read.
 TEST(InstrumentReaders, MonitorsDoNotLeakBetweenFiles) {

@@ -125,9 +125,12 @@ TEST(ProfileReader, OldLayout) {
   const pattern_profile& p = run.record();
   EXPECT_EQ(trimmed(p.title), "Quartz, old layout");
   EXPECT_EQ(run.state.nphase, 2);
-  // The old layout keeps the header's unshifted x range and leaves the column layout's fields.
-  EXPECT_FLOAT_EQ(p.xmin, 10.0f);
-  EXPECT_FLOAT_EQ(p.xmax, 11.1f);
+  // The header's unshifted range 10.0 to 11.1 does not hold the points shifted by the zero
+  // 0.01 (9.99 to 11.09): the extents are the points'. The column layout's fields stay.
+  EXPECT_FLOAT_EQ(p.xmin, p.XPf(1, 1));
+  EXPECT_FLOAT_EQ(p.xmax, p.XPf(1, 12));
+  EXPECT_NEAR(p.xmin, 9.99f, 1e-5f);
+  EXPECT_NEAR(p.xmax, 11.09f, 1e-5f);
   EXPECT_EQ(p.scale_tag, before.perfil[1].scale_tag);
   EXPECT_EQ(run.state.tof_axis, 0);
 }
