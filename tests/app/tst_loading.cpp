@@ -356,8 +356,10 @@ TEST_F(Open, FromTheOpenCommandToAFilledRecord) {
   const Seen& prf = seen[2];
   EXPECT_EQ(prf.extension, "prf");
   EXPECT_EQ(prf.npts, 12);
-  EXPECT_FLOAT_EQ(prf.xmin, 10.0f);
-  EXPECT_FLOAT_EQ(prf.xmax, 11.1f);
+  // The header's range 10.0 to 11.1 does not hold the points shifted by the zero 0.01: the
+  // extents are the points' own.
+  EXPECT_NEAR(prf.xmin, 9.99f, 1e-5f);
+  EXPECT_NEAR(prf.xmax, 11.09f, 1e-5f);
   EXPECT_EQ(prf.title, "Quartz, old layout");
   const Seen& dat = seen[3];
   EXPECT_EQ(dat.name, "Quartz Run");
