@@ -7,18 +7,22 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/plot_general.h"
+#include "app/plot_graph_mode.h"
 #include "app/plot_graph_refinement.h"
 #include "app/plot_init.h"
 #include "app/plot_main.h"
 #include "app/rc_parametros.h"
 #include "app/resources/plot_resources.h"
+#include "kit/canvas.h"
 #include "kit/resources.h"
 #include "kit/test_hook.h"
+#include "support/pictures.h"
 #include "support/test_files.h"
 #include "utilities/fixed_text.h"
 
@@ -436,6 +440,56 @@ TEST_F(ExternalPrograms, HostileNames) {
                                       (data.parent_path() / hostile).string()}));
   EXPECT_TRUE(fs::exists((folder / hostile).string() + ".prf"));
   EXPECT_EQ(trimmed(state.file_names[1]), (folder / hostile).string());
+}
+
+// ---- the whole road ----------------------------------------------------------------------
+
+// How many pixels of the window's picture the predicate accepts.
+template <class Accept>
+int window_pixels(Accept accept) {
+  cairo_surface_t* picture = kit::window_canvas()->surface();
+  cairo_surface_flush(picture);
+  return count_pixels(picture, 0, 0, cairo_image_surface_get_width(picture),
+                      cairo_image_surface_get_height(picture), accept);
+}
+
+// "Quendrik Program" on the start screen runs the refinement program, loads the profile it
+// wrote and shows it in plot mode (observed points red, difference blue, Bragg ticks green);
+// the toolbar's run in plot mode then shows the next run's profile in its place.
+TEST_F(ExternalPrograms, RefinementFromTheMainLoopToThePlot) {
+  kit::register_resources(plot_resources());
+  write_kelvo("prf");
+  const fs::path first = root.path() / "first run" / "quartz.pcr";
+  const fs::path second = root.path() / "second run" / "quartz.pcr";
+  write_control(first, "NPATT 1");
+  write_control(second, "NPATT 1");
+  const auto then = [](std::function<void()> step) { kit::test_hook::queue_step(std::move(step)); };
+
+  kit::test_hook::answer_file_chooser({first.string()});
+  kit::test_hook::queue_menu(IDM_RUN_QUENDRIK);
+  const auto expect_profile_shown = [&](const fs::path& control) {
+    const std::string base = (control.parent_path() / "quartz").string();
+    EXPECT_EQ(words_of("kelvo").back(), base);
+    EXPECT_EQ(kit::test_hook::toolbar_buttons(1).front().id, ID_NEW_PLOT) << "not in plot mode";
+    EXPECT_EQ(state.npat, 1);
+    EXPECT_EQ(trimmed(state.file_names[1]), base);
+    EXPECT_EQ(state.perfil[1].npts, 12);
+    EXPECT_EQ(trimmed(state.perfil[1].title), "Quartz, column layout +3");
+    EXPECT_EQ(kit::test_hook::status_bar_text(1), " " + base);
+    EXPECT_GT(window_pixels(is_reddish), 20) << "observed points";
+    EXPECT_GT(window_pixels(is_bluish), 20) << "difference curve";
+    EXPECT_GT(window_pixels(is_greenish), 5) << "Bragg ticks";
+  };
+  then([&] { expect_profile_shown(first); });
+  then([&] {
+    kit::test_hook::answer_file_chooser({second.string()});
+    ASSERT_TRUE(kit::test_hook::click_toolbar_button(ID_RUN_QUENDRIK_PLOT));
+  });
+  then([&] { expect_profile_shown(second); });
+  kit::test_hook::queue_window_close();
+  EXPECT_EQ(plot_main(state), 0);
+  EXPECT_EQ(kit::test_hook::file_choosers().size(), 2u);
+  EXPECT_TRUE(kit::test_hook::message_boxes().empty());
 }
 
 }  // namespace
