@@ -333,7 +333,6 @@ TEST_F(ExternalPrograms, ProfileAfterTheRun) {
   int run = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
-    init_val(state);  // no record left over from the case before, whatever New Plot does
     write_kelvo(c.written);
     const fs::path folder = root.path() / ("run" + std::to_string(++run));
     kit::test_hook::answer_file_chooser({write_control(folder / "sample.pcr", "NPATT 1")});
@@ -348,9 +347,8 @@ TEST_F(ExternalPrograms, ProfileAfterTheRun) {
     EXPECT_EQ(trimmed(state.file_names[1]), (folder / "sample").string() + c.slot_name);
     EXPECT_EQ(state.file_names[1].size(), 250u);
     EXPECT_EQ(state.file_exts[1], "prf");
-    if (c.result == 0) {
-      EXPECT_EQ(state.perfil[1].npts, 0);
-    }
+    // The profile is read; without one, the record left by the case before is emptied.
+    EXPECT_EQ(state.perfil[1].npts, c.result == 1 ? 12 : 0);
   }
 }
 
