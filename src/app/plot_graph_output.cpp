@@ -1,9 +1,10 @@
+#include "app/plot_graph_output.h"
+
 #include <filesystem>
 #include <system_error>
 
 #include "app/plot_export_name.h"
 #include "app/plot_graph_drawing.h"
-#include "app/plot_graph_output.h"
 #include "kit/choosers.h"
 #include "kit/hardcopy.h"
 #include "kit/message_box.h"
