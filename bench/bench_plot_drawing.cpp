@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cairo.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -67,6 +68,9 @@ void BM_Redraw2D_10x100k(benchmark::State& state) {
   Scene scene;
   scene.ten_patterns();
   for (auto _ : state) scene.draw();
+  // The picture itself, to compare two builds pixel by pixel after a change to the drawing.
+  if (const char* png = std::getenv("TARVENEL_BENCH_PNG"))
+    cairo_surface_write_to_png(scene.canvas->surface(), png);
 }
 BENCHMARK(BM_Redraw2D_10x100k)->Unit(benchmark::kMillisecond);
 

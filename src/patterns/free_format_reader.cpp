@@ -33,15 +33,11 @@ bool store_value(std::string_view value, bool quoted, ReadList::Kind kind, void*
   return false;
 }
 
-}  // namespace
-
-ReadResult read_list(TextInput& input, const ReadList& targets) {
+// The list from `line` on; next_line(line) gives the following line, false at the end of the
+// input.
+template <typename NextLine>
+ReadResult read_list_from(std::string_view line, NextLine next_line, const ReadList& targets) {
   ReadResult result;
-  std::string_view line;
-  if (!input.read_line(line)) {
-    result.status = ReadStatus::end_of_file;
-    return result;
-  }
   TargetCursor cursor(targets);
   std::size_t i = 0;
   bool after_value = false;  // a value was read and no comma has closed it yet
@@ -50,7 +46,7 @@ ReadResult read_list(TextInput& input, const ReadList& targets) {
   while (!cursor.done()) {
     while (i < line.size() && is_blank(line[i])) ++i;
     if (i == line.size()) {  // the end of a line separates like a blank
-      if (!input.read_line(line)) {
+      if (!next_line(line)) {
         result.status = ReadStatus::end_of_file;
         return result;
       }
@@ -132,7 +128,17 @@ ReadResult read_list(TextInput& input, const ReadList& targets) {
   return result;
 }
 
+}  // namespace
+
+ReadResult read_list(TextInput& input, const ReadList& targets) {
+  std::string_view line;
+  if (!input.read_line(line)) return ReadResult{ReadStatus::end_of_file};
+  return read_list_from(line, [&](std::string_view& next) { return input.read_line(next); },
+                        targets);
+}
+
+// The text is read in place: readers call this once a data line, and a copy of each line
+// would cost more than its numbers. Its line feeds are characters, as in a text variable.
 ReadResult read_list_text(std::string_view text, const ReadList& targets) {
-  TextInput input = TextInput::text_variable(text);
-  return read_list(input, targets);
+  return read_list_from(text, [](std::string_view&) { return false; }, targets);
 }

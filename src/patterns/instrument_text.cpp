@@ -13,6 +13,12 @@ bool read_text_line(TextInput& input, std::string& text, std::size_t width) {
   return true;
 }
 
+bool read_line_cut(TextInput& input, std::string_view& line, std::size_t width) {
+  if (!input.read_line(line)) return false;
+  line = line.substr(0, width);
+  return true;
+}
+
 std::string left_adjusted(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   std::string adjusted(first == std::string_view::npos ? std::string_view() : text.substr(first));
@@ -35,9 +41,7 @@ bool is_blank(std::string_view text) {
 
 void getnum_columns(std::string_view line, std::span<float> values, std::span<int> integers,
                     int& count) {
-  std::string blanks(line);
-  std::replace(blanks.begin(), blanks.end(), '\t', ' ');
-  getnum(blanks, values, integers, count);
+  getnum_tabs_as_blanks(line, values, integers, count);
 }
 
 bool allocate_instrument(pattern_profile& record, int points) {

@@ -12,6 +12,10 @@
 // The next line as a text of `width` characters (layout A into a buffer of that length):
 // cut, or padded with blanks. False at the end of the input.
 bool read_text_line(TextInput& input, std::string& text, std::size_t width);
+// The same line without its padding: the first `width` characters as a view into the input.
+// For a line that is only split into words, where the blanks past its end change nothing and
+// copying them out would cost more than the line.
+bool read_line_cut(TextInput& input, std::string_view& line, std::size_t width);
 
 // The text with its leading blanks moved to the end (the length is kept).
 std::string left_adjusted(std::string_view text);
@@ -22,8 +26,8 @@ std::string columns(std::string_view text, std::size_t first, std::size_t last);
 // True when the text holds nothing but blanks and tabs.
 bool is_blank(std::string_view text);
 
-// getnum on a copy of the line whose tabs are blanks: files written by other programs often
-// separate their columns with tabs, and getnum alone would refuse those lines.
+// getnum with tabs read as blanks: files written by other programs often separate their
+// columns with tabs, and getnum alone would refuse those lines.
 void getnum_columns(std::string_view line, std::span<float> values, std::span<int> integers,
                     int& count);
 

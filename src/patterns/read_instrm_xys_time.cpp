@@ -17,6 +17,7 @@
 // Counts are normalised to the mean counting time; row 2 equals row 1.
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "patterns/fixed_column_reader.h"
 #include "patterns/formatted_layout.h"
@@ -92,11 +93,12 @@ int read_instrm_10_file(PlotParametros& state, TextInput& input) {
   float* variance = record->YPf.row_data(2);
   double sum = 0.0;
   for (int i = 0; i < npts; ++i) {
-    read_text_line(input, line, 150);
+    std::string_view data_line;
+    read_line_cut(input, data_line, 150);
     float values[4];
     int integers[4];
     int count = 0;
-    getnum_columns(line, values, integers, count);
+    getnum_columns(data_line, values, integers, count);
     if (count != 3) return status;
     x[i] = x_scale * values[0];
     y[i] = y_scale * values[1];

@@ -29,8 +29,46 @@ struct WordValue {
 
 constexpr std::size_t max_kept_digits = 200;  // beyond this a sticky digit keeps the rounding
 
+// The common data word, [-]digits[.digits] with at most 8 significant digits and at most 10
+// after the point, in one pass: its value is one quotient of two exact floats, rounded once
+// as the general path rounds it. False (out untouched) for any other word.
+bool plain_number_word(std::string_view word, WordValue& out) {
+  const bool negative = word.front() == '-';
+  std::uint32_t mantissa = 0;
+  int significant = 0, after_point = 0;
+  bool point = false, any_digit = false;
+  std::int64_t integer = 0;
+  for (std::size_t k = negative ? 1 : 0; k < word.size(); ++k) {
+    const char c = word[k];
+    if (is_digit(c)) {
+      const int d = c - '0';
+      any_digit = true;
+      if (point) {
+        ++after_point;
+      } else {
+        integer = std::min<std::int64_t>(integer * 10 + d, INT_MAX);
+      }
+      if (mantissa == 0 && d == 0) continue;  // leading zeros carry no digit
+      if (++significant > 8) return false;
+      mantissa = mantissa * 10 + static_cast<std::uint32_t>(d);
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (!any_digit || after_point > 10 || mantissa > (std::uint32_t{1} << 24)) return false;
+  static constexpr float exact_powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                           1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  const float sign = negative ? -1.0f : 1.0f;
+  out.value = sign * (static_cast<float>(mantissa) / exact_powers[after_point]);
+  out.integer = static_cast<int>(negative ? -integer : integer);
+  return true;
+}
+
 // Returns the error text, or an empty view when the word is a number.
 std::string_view parse_number_word(std::string_view word, WordValue& out) {
+  if (plain_number_word(word, out)) return {};
   const auto first_e = std::find_if(word.begin(), word.end(), is_e) - word.begin();
   const std::size_t e_pos = static_cast<std::size_t>(first_e);  // word.size() when none
   for (std::size_t k = 0; k < word.size(); ++k) {
@@ -54,6 +92,7 @@ std::string_view parse_number_word(std::string_view word, WordValue& out) {
   bool sticky = false;
   std::int64_t power = first_power;
   std::int64_t integer = 0;
+  std::uint64_t mantissa = 0;  // the kept digits as an integer, while they fit
   for (std::size_t k = m_begin; k < m_end; ++k) {
     const char c = word[k];
     if (c == '.') continue;
@@ -62,6 +101,7 @@ std::string_view parse_number_word(std::string_view word, WordValue& out) {
     --power;
     if (kept == 0 && c == '0') continue;  // leading zeros carry no digit
     if (kept < max_kept_digits) {
+      if (kept < 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
       digits[kept++] = c;
     } else {
       ++dropped;
@@ -96,6 +136,15 @@ std::string_view parse_number_word(std::string_view word, WordValue& out) {
   }
   const std::int64_t magnitude = scale + static_cast<std::int64_t>(kept) - 1;  // 10^magnitude <= |v|
   if (magnitude > 38) return digit_limits;
+  // Most data words have few digits: up to 2^24 and 10^+-10 the value is one product or
+  // quotient of two exact floats, rounded once, as the general path below rounds it.
+  static constexpr float exact_powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                           1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  if (!sticky && kept <= 8 && mantissa <= (std::uint64_t{1} << 24) && scale >= -10 && scale <= 10) {
+    const float m = static_cast<float>(mantissa);
+    out.value = sign * (scale >= 0 ? m * exact_powers[scale] : m / exact_powers[-scale]);
+    return {};
+  }
   if (magnitude < -50) {
     out.value = sign * 0.0f;
     return {};
@@ -115,16 +164,30 @@ std::string_view parse_number_word(std::string_view word, WordValue& out) {
   return {};
 }
 
-}  // namespace
+// The next word of line from pos on, words ending at a blank or, when tabs_separate, a tab.
+// A plain loop: on a data line the blanks between numbers are few.
+template <bool tabs_separate>
+std::string_view next_number_word(std::string_view line, std::size_t& pos) {
+  const auto separates = [](char c) { return c == ' ' || (tabs_separate && c == '\t'); };
+  std::size_t start = pos;
+  while (start < line.size() && separates(line[start])) ++start;
+  std::size_t end = start;
+  while (end < line.size() && !separates(line[end])) ++end;
+  pos = end;
+  return line.substr(start, end - start);
+}
 
-void getnum(std::string_view line, std::span<float> values, std::span<int> integers, int& count) {
+template <bool tabs_separate>
+void getnum_words(std::string_view line, std::span<float> values, std::span<int> integers,
+                  int& count) {
   init_err_string();
   count = 0;
   std::fill(values.begin(), values.end(), 0.0f);
   std::fill(integers.begin(), integers.end(), 0);
 
   std::size_t pos = 0;
-  for (std::string_view word = next_word(line, pos); !word.empty(); word = next_word(line, pos)) {
+  for (std::string_view word = next_number_word<tabs_separate>(line, pos); !word.empty();
+       word = next_number_word<tabs_separate>(line, pos)) {
     WordValue number;
     const auto error = parse_number_word(word, number);
     if (!error.empty()) {
@@ -136,6 +199,17 @@ void getnum(std::string_view line, std::span<float> values, std::span<int> integ
     if (index < values.size()) values[index] = number.value;
     if (index < integers.size()) integers[index] = number.integer;
   }
+}
+
+}  // namespace
+
+void getnum(std::string_view line, std::span<float> values, std::span<int> integers, int& count) {
+  getnum_words<false>(line, values, integers, count);
+}
+
+void getnum_tabs_as_blanks(std::string_view line, std::span<float> values,
+                           std::span<int> integers, int& count) {
+  getnum_words<true>(line, values, integers, count);
 }
 
 namespace {

@@ -13,6 +13,10 @@
 // a caller that expects 3 numbers sees 4 or more on a longer line. A word that is not a number
 // stops the parse with count the numbers before it and the error state set.
 void getnum(std::string_view line, std::span<float> values, std::span<int> integers, int& count);
+// getnum with a tab separating words like a blank: what getnum gives on a copy of the line
+// whose tabs are blanks, without the copy.
+void getnum_tabs_as_blanks(std::string_view line, std::span<float> values,
+                           std::span<int> integers, int& count);
 
 // Parses words written as a value or a value(uncertainty): 1.234(5) gives 1.234 and 0.005,
 // the uncertainty counting in the last decimal places of the value. Fails on a blank line, on
