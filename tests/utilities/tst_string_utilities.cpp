@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/test_files.h"
@@ -152,6 +153,51 @@ TEST(GetnumLines, CrLfFileReadsLikeItsLfTwin) {
     EXPECT_EQ(integers[2], 3);
     EXPECT_FALSE(err_string);
   }
+}
+
+// Plain decimal words are read in one pass; at and past that pass's limits (8 significant
+// digits, 2^24, 10 places after the point, a second point) each must still read as the same
+// number written with an exponent, which the general path reads, rounded once.
+TEST(GetnumPlainWords, ReadLikeTheSameNumberWithAnExponent) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"16777216", "16777216E0"},        {"16777217", "16777217E0"},
+      {"1677.7217", "16777217E-4"},      {"123456789", "123456789E0"},
+      {"0.1", "1E-1"},                   {"-0.3", "-3E-1"},
+      {"0.0000000001", "1E-10"},         {"0.00000000001", "1E-11"},
+      {"0.12345678", "12345678E-8"},     {"0.123456789", "123456789E-9"},
+      {"00012.50", "1250E-2"},           {"1004.9990", "10049990E-4"},
+      {"2219.750", "2219750E-3"},        {"-9999999.9", "-99999999E-1"},
+      {"3.", "3E0"},                     {".5", "5E-1"},
+      {"1.2.3", "123E-2"},               {"-0.0", "0E0"}};
+  for (const auto& [plain, with_exponent] : cases) {
+    std::array<float, 1> plain_value{}, general_value{};
+    std::array<int, 1> plain_integer{}, general_integer{};
+    int count = 0;
+    getnum(plain, plain_value, plain_integer, count);
+    EXPECT_EQ(count, 1) << plain;
+    EXPECT_FALSE(err_string) << plain;
+    getnum(with_exponent, general_value, general_integer, count);
+    EXPECT_EQ(plain_value[0], general_value[0]) << plain;
+  }
+  // The integer part is the digits before the point, with the sign.
+  std::array<float, 3> values{};
+  std::array<int, 3> integers{};
+  int count = 0;
+  getnum("-12.75 0.5 1677.7217", values, integers, count);
+  EXPECT_EQ(integers, (std::array<int, 3>{-12, 0, 1677}));
+}
+
+TEST(GetnumTabs, TabsSeparateOnlyInTheTabVariant) {
+  std::array<float, 3> values{};
+  std::array<int, 3> integers{};
+  int count = 0;
+  getnum_tabs_as_blanks("\t10.5\t 2\t\t3.25\t", values, integers, count);
+  EXPECT_EQ(count, 3);
+  EXPECT_FALSE(err_string);
+  EXPECT_EQ(values, (std::array<float, 3>{10.5f, 2.0f, 3.25f}));
+  getnum("10.5\t2", values, integers, count);
+  EXPECT_TRUE(err_string);
+  EXPECT_EQ(count, 0);
 }
 
 // ---- getnum_std ---------------------------------------------------------------------------
