@@ -60,6 +60,9 @@ class ResourceDialog : public QDialog {
       QWidget* widget = make_field(field, group);
       if (!widget) continue;
       widget->setGeometry(units.rect(field.x, field.y, field.width, field.height));
+      // A drop-down list's height in the table is the height of its list when dropped; closed
+      // it is one line high.
+      if (auto* list = qobject_cast<QComboBox*>(widget)) list->resize(list->width(), list->sizeHint().height());
       fields[field.id] = widget;
     }
     // Group boxes are frames behind the fields, whatever their place in the table.
