@@ -55,6 +55,7 @@ void init_val(PlotParametros& state) {
   for (int i = 1; i <= max_patterns; ++i) {
     state.file_names[i] = std::string(250, ' ');
     state.file_exts[i] = std::string(3, ' ');
+    state.file_spellings[i].clear();
   }
   state.npat = 0;
   state.cur_pattern = 0;
