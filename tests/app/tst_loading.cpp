@@ -10,6 +10,7 @@
 
 #include "app/plot_general.h"
 #include "app/plot_main.h"
+#include "app/slot_names.h"
 #include "app/rc_parametros.h"
 #include "loading_support.h"
 
@@ -298,6 +299,22 @@ TEST_F(Open, NamesOpenTheFileTheyName) {
   EXPECT_EQ(trimmed(state.file_names[1]), "my scan 2");
   EXPECT_EQ(trimmed(state.file_names[2]), "r\xc3\xa9sum\xc3\xa9 \xce\xa9");
   EXPECT_FLOAT_EQ(state.perfil[2].xmax, 23.0f);
+}
+
+// A file is opened by its own spelling, upper-case extension and all; a slot filled another
+// way afterwards (a refinement run names slot 1 itself) opens the name it holds.
+TEST_F(Open, TheFileIsOpenedByItsOwnSpelling) {
+  open({file("Run.XY", loading::xy_file())});
+  EXPECT_EQ(trimmed(state.file_exts[1]), "xy");
+  EXPECT_EQ(state.perfil[1].npts, 3);
+  EXPECT_EQ(slot_file_name(state, 1), "Run.XY");
+  put_slot(1, "other", "xy");
+  EXPECT_EQ(slot_file_name(state, 1), "other.xy");
+  put_slot(1, "Run", "xy");
+  EXPECT_EQ(slot_file_name(state, 1), "Run.XY");
+  init_val(state);
+  put_slot(1, "Run", "xy");
+  EXPECT_EQ(slot_file_name(state, 1), "Run.xy") << "init_val forgets the spelling";
 }
 
 // The whole road: the Open command (toolbar or menu) in the running program, the real chooser
