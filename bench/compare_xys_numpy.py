@@ -51,12 +51,15 @@ def python_with_numpy(candidates):
 
 
 def run_once(command):
+    """Wall seconds and CPU seconds (user + system) of one whole run of the command."""
     start = time.perf_counter()
-    done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
     elapsed = time.perf_counter() - start
-    if done.returncode != 0:
-        sys.exit("failed: %s\n%s" % (" ".join(command), done.stderr.decode(errors="replace")))
-    return elapsed
+    process.returncode = os.waitstatus_to_exitcode(status)
+    if process.returncode != 0:
+        sys.exit("failed (exit %d): %s" % (process.returncode, " ".join(command)))
+    return elapsed, usage.ru_utime + usage.ru_stime
 
 
 def check_read(tarvenel_read, fmt, path, points):
@@ -94,30 +97,35 @@ def main():
                   "apt-get install python3-numpy" % ", ".join(
                       p for p in [args.python, sys.executable, "/usr/bin/python3"] if p))
 
-        times = {name: [] for name in commands}
+        wall = {name: [] for name in commands}
+        cpu = {name: [] for name in commands}
         for command in commands.values():
             run_once(command)  # warm-up: the file in the page cache, the libraries loaded
         for _ in range(args.runs):
             for name, command in commands.items():
-                times[name].append(run_once(command))
+                elapsed, used = run_once(command)
+                wall[name].append(elapsed)
+                cpu[name].append(used)
 
         print("%d points, %d interleaved runs, load average %.1f %.1f %.1f on %d cores" %
               ((args.points, args.runs) + os.getloadavg() + (os.cpu_count(),)))
-        for name, values in times.items():
-            print("  %-24s median %7.1f ms  (%.1f - %.1f)" %
-                  (name, 1e3 * statistics.median(values), 1e3 * min(values), 1e3 * max(values)))
-        ours = times["(X,Y,Sigma) reader"]
+        print("  (on a busy machine the CPU time is the steadier figure)")
+        for name in commands:
+            print("  %-24s wall median %7.1f ms (%.1f - %.1f)   cpu median %7.1f ms (%.1f - %.1f)" %
+                  (name, 1e3 * statistics.median(wall[name]), 1e3 * min(wall[name]),
+                   1e3 * max(wall[name]), 1e3 * statistics.median(cpu[name]),
+                   1e3 * min(cpu[name]), 1e3 * max(cpu[name])))
 
-        def ratio(other, label):
-            pairs = [o / x for o, x in zip(times[other], ours)]
-            print("  %-40s median %.2fx  (%.2f - %.2f)" %
-                  (label, statistics.median(pairs), min(pairs), max(pairs)))
+        def ratio(label, top, bottom):
+            for kind, times in (("wall", wall), ("cpu", cpu)):
+                pairs = [a / b for a, b in zip(times[top], times[bottom])]
+                print("  %-42s %-4s median %.2fx (%.2f - %.2f)" %
+                      (label, kind, statistics.median(pairs), min(pairs), max(pairs)))
 
-        pairs = [x / o for x, o in zip(ours, times["x-y reader, same lines"])]
-        print("  %-40s median %.2fx  (%.2f - %.2f)" %
-              ("(X,Y,Sigma) / x-y (goal <= 1.3)", statistics.median(pairs), min(pairs), max(pairs)))
+        ratio("(X,Y,Sigma) / x-y (goal at most 1.3)", "(X,Y,Sigma) reader", "x-y reader, same lines")
         if python:
-            ratio("numpy.loadtxt", "numpy.loadtxt / (X,Y,Sigma) (goal >= 2)")
+            ratio("numpy.loadtxt / (X,Y,Sigma) (goal at least 2)", "numpy.loadtxt",
+                  "(X,Y,Sigma) reader")
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
