@@ -4,6 +4,7 @@
 
 #include "kit/canvas.h"
 #include "kit/graphics_state.h"
+#include "kit/room_reset.h"
 
 namespace kit {
 
@@ -68,6 +69,12 @@ void wbitmapput(int handle, int /*mode*/, int /*value*/) {
   cairo_paint(cr);
   cairo_destroy(cr);
   canvas->update();
+}
+
+void detail::reset_bitmaps() {
+  for (const auto& [handle, surface] : bitmaps()) cairo_surface_destroy(surface);
+  bitmaps().clear();
+  next_handle = 1;
 }
 
 }  // namespace kit

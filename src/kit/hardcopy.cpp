@@ -13,6 +13,7 @@
 
 #include "kit/graphics_state.h"
 #include "kit/message_box.h"
+#include "kit/room_reset.h"
 #include "kit/text.h"
 
 namespace kit {
@@ -155,5 +156,18 @@ void igrhardcopy(const std::string& name) {
 bool hardcopy_active() { return detail::state().hardcopy != nullptr; }
 
 bool hardcopy_driver_offered(int driver) { return driver == hc_driver_postscript; }
+
+void detail::reset_hardcopy() {
+  detail::GraphicsState& s = detail::state();
+  if (s.hardcopy) {
+    cairo_surface_destroy(s.hardcopy);
+    s.hardcopy = nullptr;
+    ::close(open_file.fd);
+    ::unlink(open_file.temporary.c_str());
+  }
+  open_file = OpenFile{};
+  selected_driver = hc_driver_postscript;
+  s.exchange_black_white = false;
+}
 
 }  // namespace kit

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "kit/room_reset.h"
 #include "kit/test_hook.h"
 #include "kit/text.h"
 
@@ -64,5 +65,7 @@ void wmessagebox(int buttons, int icon, int default_button, const std::string& t
   box.exec();
   set_exit_button(box.clickedButton() == second && second ? 2 : 1);
 }
+
+void detail::reset_message_box() { last_exit_button = 0; }
 
 }  // namespace kit

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "kit/room_reset.h"
 #include "kit/text.h"
 
 extern char** environ;
@@ -114,5 +115,11 @@ void ioscommand(const std::vector<std::string>& words, int wait) {
 int ios_start_status() { return start_status; }
 
 int ios_error_code() { return last_error; }
+
+void detail::reset_opsystem() {
+  arguments().clear();
+  last_error = 0;
+  start_status = ios_started;
+}
 
 }  // namespace kit

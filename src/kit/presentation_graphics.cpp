@@ -9,6 +9,7 @@
 #include "kit/text.h"
 #include "kit/graphics_state.h"
 #include "kit/presentation_state.h"
+#include "kit/room_reset.h"
 
 namespace kit {
 
@@ -600,6 +601,11 @@ void ipgkeyall(const std::vector<std::string>& texts, const std::string& /*optio
     draw_key(pen, font, set, left + pad, top + pad + (static_cast<double>(i) + 0.5) * row,
              labels[i], styled);
   }
+}
+
+void detail::reset_graphics() {
+  state() = detail::GraphicsState{};
+  presentation() = PresentationState{};
 }
 
 }  // namespace kit

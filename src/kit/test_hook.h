@@ -104,6 +104,10 @@ bool close_main_window();
 // The window's picture as the program drew it.
 QImage window_picture();
 
+// Puts the whole kit back as it is when the process starts (windows, dialogs, message queue,
+// bitmaps, graphics, hardcopy, the hook itself off); the test support runs it after each test.
+void reset_kit();
+
 namespace detail {
 // For the kit's rooms only.
 enum class Scripted { none, message, step_taken };

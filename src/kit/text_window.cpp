@@ -14,6 +14,7 @@
 #include <iterator>
 #include <map>
 
+#include "kit/room_reset.h"
 #include "kit/text.h"
 #include "kit/windows.h"
 
@@ -159,6 +160,14 @@ QWidget* child_window_widget(int handle) { return find_child(handle); }
 std::string child_window_buffer(int handle) {
   const ChildWindow* window = find_child(handle);
   return window ? window->buffer() : std::string();
+}
+
+void detail::reset_text_windows() {
+  auto windows = std::move(child_windows());
+  child_windows().clear();
+  for (auto& [handle, window] : windows)
+    if (!window.isNull()) window->close();  // deletes itself
+  last_opened_child = 0;
 }
 
 }  // namespace kit

@@ -161,6 +161,10 @@ void close_unit(int unit) {
   unit_table().erase(found);
 }
 
+void close_all_units() {
+  while (!unit_table().empty()) close_unit(unit_table().begin()->first);
+}
+
 bool unit_connected(int unit) { return unit_table().count(unit) != 0; }
 
 TextInput* unit_input(int unit) {

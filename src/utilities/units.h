@@ -88,6 +88,8 @@ bool open_output_unit(int unit, const std::string& path, bool append = false);
 // Disconnects the unit; an output file is flushed and closed. Nothing happens to a unit that is
 // not connected.
 void close_unit(int unit);
+// Disconnects every unit.
+void close_all_units();
 
 bool unit_connected(int unit);
 // The unit's input or output, or nullptr when the unit is not connected that way. The pointer
