@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "app/plot_graph_drawing.h"
 #include "kit/bitmap.h"
@@ -16,15 +15,9 @@
 #include "kit/graphics.h"
 #include "kit/hardcopy.h"
 #include "kit/presentation_graphics.h"
-#include "../tests/app/plot_fixtures.h"
+#include "bench_patterns.h"
 
 namespace {
-
-std::vector<float> many_peaks(int count, float from, float to) {
-  std::vector<float> peaks;
-  for (int i = 0; i < count; ++i) peaks.push_back(from + (to - from) * (i + 0.5f) / count);
-  return peaks;
-}
 
 // A 1600 x 1000 window picture with its bitmap, and the shared state around it.
 struct Scene {
@@ -50,10 +43,7 @@ struct Scene {
   }
 
   void ten_patterns() {
-    for (int i = 1; i <= 10; ++i)
-      fill_pattern(pp, i, 100000, 10.0f, 150.0f, many_peaks(60, 12.0f + i, 148.0f), 800.0f + 50 * i,
-                   "Pattern " + std::to_string(i));
-    pp.npat = 10;
+    fill_ten_patterns(pp);
     view = pattern_extents(pp, 10);
   }
   void big_profile() {

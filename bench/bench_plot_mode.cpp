@@ -10,8 +10,6 @@
 #include <QWidget>
 
 #include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "app/plot_graph_mode.h"
 #include "app/plot_init.h"
@@ -20,15 +18,9 @@
 #include "kit/canvas.h"
 #include "kit/resources.h"
 #include "kit/windows.h"
-#include "../tests/app/plot_fixtures.h"
+#include "bench_patterns.h"
 
 namespace {
-
-std::vector<float> many_peaks(int count, float from, float to) {
-  std::vector<float> peaks;
-  for (int i = 0; i < count; ++i) peaks.push_back(from + (to - from) * (i + 0.5f) / count);
-  return peaks;
-}
 
 struct PlotModeScene {
   PlotParametros pp;
@@ -41,12 +33,8 @@ struct PlotModeScene {
     main_window(pp);
     kit::main_window_widget()->resize(1600, 1000);
     QApplication::processEvents();
-    for (int i = 1; i <= 10; ++i) {
-      fill_pattern(pp, i, 100000, 10.0f, 150.0f, many_peaks(60, 12.0f + i, 148.0f), 800.0f + 50 * i,
-                   "Pattern " + std::to_string(i));
-      pp.file_exts[i] = "xy ";
-    }
-    pp.npat = 10;
+    fill_ten_patterns(pp);
+    for (int i = 1; i <= 10; ++i) pp.file_exts[i] = "xy ";
     mode.enter();
     QApplication::processEvents();
   }

@@ -9,6 +9,7 @@
 
 #include "app/plot_init.h"
 #include "app/resources/plot_resources.h"
+#include "app_test.h"
 #include "kit/opsystem.h"
 #include "kit/resources.h"
 #include "kit/test_hook.h"
@@ -59,21 +60,17 @@ inline std::string old_profile_file() {
   return read_file_bytes(std::string(TARVENEL_TEST_DATA) + "/textreaders/profile_old.prf");
 }
 
-class LoadingTest : public ::testing::Test {
+class LoadingTest : public AppTest {
  protected:
   void SetUp() override {
-    start_directory = std::filesystem::current_path();
-    kit::test_hook::enable();
-    kit::register_resources(plot_resources());
-    kit::set_program_arguments(std::vector<std::string>{});
+    AppTest::SetUp();
     init_val(state);
     load_settings(state);
     main_window(state);
   }
   void TearDown() override {
     kit::windowclose();
-    kit::test_hook::enable(false);
-    std::filesystem::current_path(start_directory);
+    AppTest::TearDown();
   }
 
   // Writes the file into the folder and returns its full path.
@@ -87,7 +84,6 @@ class LoadingTest : public ::testing::Test {
     return texts;
   }
 
-  std::filesystem::path start_directory;
   TempDir dir;
   PlotParametros state;
 };

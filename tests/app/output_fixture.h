@@ -11,6 +11,7 @@
 #include "app/plot_graph_drawing.h"
 #include "app/plot_init.h"
 #include "app/resources/plot_resources.h"
+#include "app_test.h"
 #include "kit/bitmap.h"
 #include "kit/graphics.h"
 #include "kit/resources.h"
@@ -20,13 +21,10 @@
 #include "support/pictures.h"
 #include "support/test_files.h"
 
-class OutputFixture : public ::testing::Test {
+class OutputFixture : public AppTest {
  protected:
   void SetUp() override {
-    kit::test_hook::enable();
-    kit::register_resources(plot_resources());
-    unsetenv("QUENDRIK");
-    old_dir_ = std::filesystem::current_path();
+    AppTest::SetUp();
     std::filesystem::current_path(dir_.path());
     init_val(state_);
     load_settings(state_);
@@ -37,8 +35,7 @@ class OutputFixture : public ::testing::Test {
   void TearDown() override {
     kit::wbitmapdestroy(state_.plot_bitmap);
     kit::windowclose();
-    kit::test_hook::enable(false);
-    std::filesystem::current_path(old_dir_);
+    AppTest::TearDown();
   }
 
   // A sparse red pattern whose points stand apart: 41 points from 10 to 90, one peak at 50.
@@ -55,7 +52,6 @@ class OutputFixture : public ::testing::Test {
   }
 
   TempDir dir_;
-  std::filesystem::path old_dir_;
   PlotParametros state_;
   PlotGraphics pg_;
   PlotLimits view_;

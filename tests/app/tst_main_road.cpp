@@ -16,6 +16,7 @@
 #include "app/plot_main.h"
 #include "app/rc_parametros.h"
 #include "app/resources/plot_resources.h"
+#include "app_test.h"
 #include "kit/opsystem.h"
 #include "kit/resources.h"
 #include "kit/test_hook.h"
@@ -43,23 +44,8 @@ int count_in_window(bool (*accept)(const Rgb&)) {
   return count_pixels(window(), 0, 0, width(), height(), accept);
 }
 
-class MainRoad : public ::testing::Test {
+class MainRoad : public AppTest {
  protected:
-  void SetUp() override {
-    kit::test_hook::enable();
-    kit::register_resources(plot_resources());
-    kit::set_program_arguments(std::vector<std::string>{});
-    unsetenv("QUENDRIK");
-    old_dir_ = std::filesystem::current_path();
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_dir_);
-    kit::test_hook::enable(false);
-  }
-  void then(std::function<void()> step) { kit::test_hook::queue_step(std::move(step)); }
-  void click(int id) {
-    then([id] { ASSERT_TRUE(kit::test_hook::click_toolbar_button(id)) << id; });
-  }
   void keep(const std::string& name) const {
     if (const char* dir = std::getenv("TARVENEL_PICTURES")) write_png(window(), std::string(dir) + "/" + name + ".png");
   }
@@ -72,7 +58,6 @@ class MainRoad : public ::testing::Test {
   }
 
   TempDir dir_;
-  std::filesystem::path old_dir_;
   PlotParametros state_;
 };
 

@@ -23,6 +23,7 @@
 #include "app/plot_view_steps.h"
 #include "app/rc_parametros.h"
 #include "app/resources/plot_resources.h"
+#include "app_test.h"
 #include "kit/bitmap.h"
 #include "kit/canvas.h"
 #include "kit/graphics.h"
@@ -58,13 +59,10 @@ void spike_pattern(PlotParametros& pp, int i, float at, float lift, const std::s
   pp.file_exts[i] = "xy ";
 }
 
-class PlotModeWindow : public ::testing::Test {
+class PlotModeWindow : public AppTest {
  protected:
   void SetUp() override {
-    kit::test_hook::enable();
-    kit::register_resources(plot_resources());
-    kit::set_program_arguments(std::vector<std::string>{});
-    unsetenv("QUENDRIK");
+    AppTest::SetUp();
     init_val(pp);
     load_settings(pp);
     main_window(pp);
@@ -76,7 +74,7 @@ class PlotModeWindow : public ::testing::Test {
   }
   void TearDown() override {
     kit::windowclose();
-    kit::test_hook::enable(false);
+    AppTest::TearDown();
   }
 
   // Plot mode as plot_gen runs it, over the steps the test queued; the last step must end it.
@@ -85,10 +83,6 @@ class PlotModeWindow : public ::testing::Test {
     do {
       kit::wmessage(pp.message_type, pp.last_message);
     } while (mode.handle());
-  }
-  void then(std::function<void()> step) { kit::test_hook::queue_step(std::move(step)); }
-  void click(int id) {
-    then([id] { ASSERT_TRUE(kit::test_hook::click_toolbar_button(id)) << id; });
   }
   const PlotLimits& view() const { return mode.graphics().view_limits; }
   cairo_surface_t* bitmap() const { return kit::bitmap_surface(pp.plot_bitmap); }

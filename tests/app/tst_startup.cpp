@@ -14,6 +14,7 @@
 #include "app/plot_main.h"
 #include "app/rc_parametros.h"
 #include "app/resources/plot_resources.h"
+#include "app_test.h"
 #include "kit/opsystem.h"
 #include "kit/resources.h"
 #include "kit/test_hook.h"
@@ -23,18 +24,8 @@
 
 namespace {
 
-class Startup : public ::testing::Test {
+class Startup : public AppTest {
  protected:
-  void SetUp() override {
-    kit::test_hook::enable();
-    kit::register_resources(plot_resources());
-    kit::set_program_arguments(std::vector<std::string>{});
-    unsetenv("QUENDRIK");
-  }
-  void TearDown() override {
-    kit::test_hook::enable(false);
-    unsetenv("QUENDRIK");
-  }
   PlotParametros state;
 };
 

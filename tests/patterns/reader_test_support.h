@@ -1,8 +1,13 @@
 #pragma once
 // Running a reader on a fixture of tests/data/textreaders or on bytes written by the test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "patterns/plot_parametros.h"
+#include "patterns/reader_registry.h"
 #include "support/test_files.h"
 #include "utilities/fixed_text.h"
 #include "utilities/units.h"
@@ -37,3 +42,22 @@ inline std::string lines(std::initializer_list<std::string> list) {
   return text;
 }
 
+
+// The reader of a row of the data-format list.
+using Reader = int (*)(PlotParametros&, TextInput&);
+inline Reader row(int r) { return data_format_row(r)->read; }
+
+// The text written `times` times over, as a file of many equal lines.
+inline std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int k = 0; k < times; ++k) all += text;
+  return all;
+}
+
+// Equal within `relative` of the expected value (absolute below 1), as single precision
+// read from text allows.
+inline ::testing::AssertionResult near(float actual, float expected, float relative = 2e-5f) {
+  const float tolerance = relative * std::max(1.0f, std::fabs(expected));
+  if (std::fabs(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << actual << " where " << expected << " was expected";
+}

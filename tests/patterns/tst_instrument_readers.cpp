@@ -15,6 +15,7 @@
 #include "support/test_files.h"
 #include "utilities/fixed_text.h"
 #include "utilities/units.h"
+#include "reader_test_support.h"
 
 namespace {
 
@@ -73,10 +74,9 @@ std::string case_name(const testing::TestParamInfo<Case>& info) {
   return name;
 }
 
-::testing::AssertionResult near(float actual, float expected) {
-  const float tolerance = 1e-4f * std::max(1.0f, std::fabs(expected));
-  if (std::fabs(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << actual << " where " << expected << " was expected";
+// Instrument files carry fewer digits than the composed lines elsewhere.
+::testing::AssertionResult near_enough(float actual, float expected) {
+  return near(actual, expected, 1e-4f);
 }
 
 void check_outcome(const PlotParametros& state, int status, const Case& c) {
@@ -95,16 +95,16 @@ void check_outcome(const PlotParametros& state, int status, const Case& c) {
   for (const Point& p : c.points) {
     SCOPED_TRACE("point " + std::to_string(p.i));
     ASSERT_LE(p.i, rec.XPf.points());
-    EXPECT_TRUE(near(rec.XPf(1, p.i), p.x));
-    EXPECT_TRUE(near(rec.YPf(1, p.i), p.y1));
-    EXPECT_TRUE(near(rec.YPf(2, p.i), p.y2));
+    EXPECT_TRUE(near_enough(rec.XPf(1, p.i), p.x));
+    EXPECT_TRUE(near_enough(rec.YPf(1, p.i), p.y1));
+    EXPECT_TRUE(near_enough(rec.YPf(2, p.i), p.y2));
   }
   EXPECT_EQ(rec.title.size(), 80u);
   EXPECT_EQ(trimmed(rec.title), c.title);
-  EXPECT_TRUE(near(rec.xmin, c.status == 0 ? c.xmin : 0.0f)) << "xmin";
-  EXPECT_TRUE(near(rec.xmax, c.status == 0 ? c.xmax : 0.0f)) << "xmax";
-  EXPECT_TRUE(near(rec.ymin, c.status == 0 ? c.ymin : 0.0f)) << "ymin";
-  EXPECT_TRUE(near(rec.ymax, c.status == 0 ? c.ymax : 0.0f)) << "ymax";
+  EXPECT_TRUE(near_enough(rec.xmin, c.status == 0 ? c.xmin : 0.0f)) << "xmin";
+  EXPECT_TRUE(near_enough(rec.xmax, c.status == 0 ? c.xmax : 0.0f)) << "xmax";
+  EXPECT_TRUE(near_enough(rec.ymin, c.status == 0 ? c.ymin : 0.0f)) << "ymin";
+  EXPECT_TRUE(near_enough(rec.ymax, c.status == 0 ? c.ymax : 0.0f)) << "ymax";
 }
 
 void check_case(int row, const Case& c) {
@@ -124,12 +124,6 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.expected.file; }
 
 std::string text_case_name(const testing::TestParamInfo<TextCase>& info) {
   return case_name(testing::TestParamInfo<Case>(info.param.expected, info.index));
-}
-
-std::string repeated(const std::string& line, int times) {
-  std::string text;
-  for (int k = 0; k < times; ++k) text += line;
-  return text;
 }
 
 // ---------------------------------------------------------------------------- Free format
@@ -550,9 +544,9 @@ TEST(InstrumentReaders, OnlyTheOptionShowsABox) {
 TEST(InstrumentReaders, MonitorsDoNotLeakBetweenFiles) {
   PlotParametros state;
   ASSERT_EQ(read_fixture(state, 8, "standard_endmark.dat"), 0);
-  EXPECT_TRUE(near(state.perfil[state.cur_pattern].YPf(2, 1), 28.2843f));
+  EXPECT_TRUE(near_enough(state.perfil[state.cur_pattern].YPf(2, 1), 28.2843f));
   ASSERT_EQ(read_fixture(state, 8, "standard_bad_monitors.dat"), 0);
-  EXPECT_TRUE(near(state.perfil[state.cur_pattern].YPf(2, 1), 20.0f));
+  EXPECT_TRUE(near_enough(state.perfil[state.cur_pattern].YPf(2, 1), 20.0f));
 }
 
 // A reader fills the current record and no other.

@@ -22,10 +22,6 @@
 
 namespace {
 
-using Reader = int (*)(PlotParametros&, TextInput&);
-
-Reader row(int r) { return data_format_row(r)->read; }
-
 struct Point {
   int i;
   float x, y1, y2;
@@ -43,18 +39,6 @@ struct LayoutCase {
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
-
-::testing::AssertionResult near(float actual, float expected) {
-  const float tolerance = 2e-5f * std::max(1.0f, std::fabs(expected));
-  if (std::fabs(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << actual << " where " << expected << " was expected";
-}
-
-std::string repeated(const std::string& text, int times) {
-  std::string all;
-  for (int k = 0; k < times; ++k) all += text;
-  return all;
-}
 
 class LayoutColumns : public testing::TestWithParam<LayoutCase> {};
 
