@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "utilities/large_memory.h"
+
 class RealArray2D {
  public:
   // No pattern comes near this (a million points in three rows is 3e6 values); a larger
@@ -19,7 +21,10 @@ class RealArray2D {
     if (rows <= 0 || points < 0) return false;
     if (static_cast<long long>(rows) * points > max_values) return false;
     try {
-      values_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(points), 0.0f);
+      const std::size_t count = static_cast<std::size_t>(rows) * static_cast<std::size_t>(points);
+      values_.reserve(count);
+      advise_huge_pages(values_.data(), count * sizeof(float));
+      values_.assign(count, 0.0f);
     } catch (const std::bad_alloc&) {
       return false;
     } catch (const std::length_error&) {

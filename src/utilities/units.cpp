@@ -12,6 +12,8 @@
 #include <memory>
 #include <system_error>
 
+#include "utilities/large_memory.h"
+
 TextInput TextInput::text_variable(std::string_view text) {
   TextInput input{std::string(text)};
   input.one_line_ = true;
@@ -101,10 +103,28 @@ bool read_whole_file(const std::string& path, std::string& text) {
     ::close(fd);
     return false;
   }
+  // Read straight into the text: its size as stat gave it, cut to what the file held.
+  const auto expected = static_cast<std::size_t>(info.st_size);
   text.clear();
-  text.reserve(static_cast<std::size_t>(info.st_size));
+  text.reserve(expected);
+  advise_huge_pages(text.data(), expected);
+  text.resize(expected);
+  std::size_t filled = 0;
+  while (filled < expected) {
+    const ssize_t got = ::read(fd, text.data() + filled, expected - filled);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return false;
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  text.resize(filled);
+  // A file that grew after stat is read on, in chunks.
   char chunk[1 << 16];
   for (;;) {
+    if (filled < expected) break;
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got == 0) break;
     if (got < 0) {

@@ -83,6 +83,17 @@ TEST_F(UnitsTest, InputFileIsReadWhole) {
   EXPECT_EQ(unit_input(1), nullptr);
 }
 
+
+// A file of several megabytes (read straight into a buffer backed by huge pages) comes back
+// byte for byte, every line in place.
+TEST_F(UnitsTest, BigFileIsReadByteForByte) {
+  std::string bytes;
+  for (int i = 0; i < 300000; ++i) bytes += std::to_string(i) + " " + std::to_string(7 * i) + "\n";
+  ASSERT_GT(bytes.size(), 4u << 20);
+  ASSERT_TRUE(open_input_unit(1, dir.write("big.dat", bytes)));
+  EXPECT_EQ(unit_input(1)->text(), bytes);
+  EXPECT_EQ(unit_input(1)->lines_left(), 300000);
+}
 TEST_F(UnitsTest, MissingFileOrDirectoryLeavesTheUnitFree) {
   EXPECT_FALSE(open_input_unit(2, (dir.path() / "missing.dat").string()));
   EXPECT_FALSE(unit_connected(2));
