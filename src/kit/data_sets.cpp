@@ -93,28 +93,47 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
   // The run being built lives in locals; it goes into the list when the column changes.
   Run r{};
   bool open = false;
-  for (std::size_t i = begin; i < end; ++i) {
-    const double x = ax + bx * u[i];
-    const double y = ay + by * (v[i] + v_add);
-    if (!std::isfinite(x) || !std::isfinite(y)) continue;
-    const bool in_clip = x >= clip_left && x < clip_right && y >= clip_top && y < clip_bottom;
-    if (seen && in_clip && seen->first_visit(x, y)) markers.push_back({x, y});
-    if (!want_runs) continue;
-    const bool left = x < clip_left, right = x >= clip_right;
-    const int column = left ? left_outside : right ? right_outside : fast_floor(x * inverse_width);
-    in_view += !(left || right);
-    if (open && r.column == column) {
-      r.last_x = x;
-      r.last_y = y;
-      r.low_at = y < r.low_y ? i : r.low_at;
-      r.high_at = y > r.high_y ? i : r.high_at;
-      r.low_y = std::min(r.low_y, y);
-      r.high_y = std::max(r.high_y, y);
-    } else {
-      if (open) runs.push_back(r);
-      r = Run{column, x, y, x, y, y, y, i, i};
-      open = true;
+  // Points are mapped a block at a time in a loop of their own, which the compiler turns
+  // into vector instructions; the block's new markers are collected without a branch.
+  constexpr std::size_t block = 256;
+  double xs[block], ys[block];
+  MarkerAt fresh_markers[block];
+  for (std::size_t from = begin; from < end; from += block) {
+    const std::size_t count = std::min(block, end - from);
+    const float* bu = u + from;
+    const float* bv = v + from;
+    for (std::size_t j = 0; j < count; ++j) {
+      xs[j] = ax + bx * bu[j];
+      ys[j] = ay + by * (bv[j] + v_add);
     }
+    std::size_t fresh_count = 0;
+    for (std::size_t j = 0; j < count; ++j) {
+      const double x = xs[j], y = ys[j];
+      if (!std::isfinite(x) || !std::isfinite(y)) continue;
+      const bool in_clip = x >= clip_left && x < clip_right && y >= clip_top && y < clip_bottom;
+      if (seen && in_clip) {
+        fresh_markers[fresh_count] = {x, y};
+        fresh_count += seen->first_visit(x, y);
+      }
+      if (!want_runs) continue;
+      const std::size_t i = from + j;
+      const bool left = x < clip_left, right = x >= clip_right;
+      const int column = left ? left_outside : right ? right_outside : fast_floor(x * inverse_width);
+      in_view += !(left || right);
+      if (open && r.column == column) {
+        r.last_x = x;
+        r.last_y = y;
+        r.low_at = y < r.low_y ? i : r.low_at;
+        r.high_at = y > r.high_y ? i : r.high_at;
+        r.low_y = std::min(r.low_y, y);
+        r.high_y = std::max(r.high_y, y);
+      } else {
+        if (open) runs.push_back(r);
+        r = Run{column, x, y, x, y, y, y, i, i};
+        open = true;
+      }
+    }
+    markers.insert(markers.end(), fresh_markers, fresh_markers + fresh_count);
   }
   if (open) runs.push_back(r);
   return in_view;
