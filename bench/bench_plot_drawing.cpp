@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <cairo.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/plot_graph_drawing.h"
 #include "kit/bitmap.h"
@@ -54,10 +57,22 @@ struct Scene {
   void draw() { draw_plot(pp, pg, pp.npat, view.xmin, view.xmax, view.ymin, view.ymax); }
 };
 
+// The goal is a frame in 16 ms (median) and never one over 20 ms: each frame is timed on its
+// own, and the median and the slowest frame are reported beside the mean.
 void BM_Redraw2D_10x100k(benchmark::State& state) {
   Scene scene;
   scene.ten_patterns();
-  for (auto _ : state) scene.draw();
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    scene.draw();
+    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(frames.begin(), frames.end());
+  if (!frames.empty()) {
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["slowest_ms"] = frames.back();
+  }
   // The picture itself, to compare two builds pixel by pixel after a change to the drawing.
   if (const char* png = std::getenv("TARVENEL_BENCH_PNG"))
     cairo_surface_write_to_png(scene.canvas->surface(), png);

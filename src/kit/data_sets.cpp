@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -45,24 +46,59 @@ std::uint32_t pixel_colour(rgb_colour colour) {
   return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
-// One bit per cell of the clip rectangle: a marker is drawn the first time its cell is hit.
+// One bit per cell of the clip rectangle, column by column: a marker is drawn the first time
+// its cell is hit. On paper the cells start at the clip rectangle's corner; on an image they
+// are its pixels.
 class CellSet {
  public:
-  CellSet(const SetMapping& m, double cell)
-      : left_(m.clip_left), top_(m.clip_top), inverse_(1.0 / cell),
-        columns_(std::max<long long>(1, static_cast<long long>(std::ceil((m.clip_right - m.clip_left) / cell)))),
-        rows_(std::max<long long>(1, static_cast<long long>(std::ceil((m.clip_bottom - m.clip_top) / cell)))),
-        bits_(static_cast<std::size_t>((columns_ * rows_ + 63) / 64), 0) {}
+  CellSet(const SetMapping& m, double cell) : inverse_(1.0 / cell) {
+    left_ = m.clip_left;
+    top_ = m.clip_top;
+    columns_ = std::max<long long>(1, static_cast<long long>(std::ceil((m.clip_right - left_) / cell)));
+    rows_ = std::max<long long>(1, static_cast<long long>(std::ceil((m.clip_bottom - top_) / cell)));
+    bits_.assign(static_cast<std::size_t>((columns_ * rows_ + 63) / 64), 0);
+  }
+  static CellSet pixels(const SetMapping& m) {
+    SetMapping aligned = m;
+    aligned.clip_left = std::floor(m.clip_left);
+    aligned.clip_top = std::floor(m.clip_top);
+    CellSet set(aligned, 1.0);
+    set.pixel_aligned_ = true;
+    return set;
+  }
 
   bool first_visit(double x, double y) {
     const long long c = static_cast<long long>((x - left_) * inverse_);
     const long long r = static_cast<long long>((y - top_) * inverse_);
     if (c < 0 || r < 0 || c >= columns_ || r >= rows_) return false;
-    // Column by column: a pattern's neighbouring points fall into neighbouring bits.
-    const auto index = static_cast<std::size_t>(c * rows_ + r);
-    const std::uint64_t bit = std::uint64_t{1} << (index & 63);
-    // The bit is set whatever it held: a branch on noisy data mispredicts too often.
+    return first_visit_bit(c * rows_ + r);
+  }
+
+  // The same for a point known to be finite and inside the clip rectangle: no branch at all.
+  // Such a point may still round onto the far edge of the cells; it then marks nothing.
+  bool first_visit_inside(double x, double y) {
+    const int c = static_cast<int>((x - left_) * inverse_);
+    const int r = static_cast<int>((y - top_) * inverse_);
+    const bool in_cells = (c < columns_) & (r < rows_);
+    const auto index = static_cast<std::size_t>(in_cells ? c * rows_ + r : 0);
+    const std::uint64_t bit = in_cells ? std::uint64_t{1} << (index & 63) : 0;
     std::uint64_t& word = bits_[index >> 6];
+    const bool fresh = !(word & bit);
+    word |= bit;
+    return fresh;
+  }
+
+  // Pixel cells: bit (column - first column) * rows + (row - first row) is pixel (column, row).
+  bool pixel_aligned() const { return pixel_aligned_; }
+  int first_pixel_column() const { return static_cast<int>(left_); }
+  int first_pixel_row() const { return static_cast<int>(top_); }
+  long long rows() const { return rows_; }
+
+  // Column by column: a pattern's neighbouring points fall into neighbouring bits. The bit
+  // is set whatever it held: a branch on noisy data mispredicts too often.
+  bool first_visit_bit(long long index) {
+    const std::uint64_t bit = std::uint64_t{1} << (index & 63);
+    std::uint64_t& word = bits_[static_cast<std::size_t>(index >> 6)];
     const bool fresh = !(word & bit);
     word |= bit;
     return fresh;
@@ -71,12 +107,36 @@ class CellSet {
  private:
   double left_, top_, inverse_;
   long long columns_, rows_;
+  bool pixel_aligned_ = false;
   std::vector<std::uint64_t> bits_;
 };
 
 struct MarkerAt {
   double x, y;
 };
+
+// Whether every one of the points lies inside the clip rectangle, and so is finite. Two points
+// at a time in vector registers (the compiler's vector extensions: SSE2 or NEON), as the
+// compiler does not vectorize such a test of its own.
+bool block_inside(const double* xs, const double* ys, std::size_t count, const SetMapping& m) {
+  using Pair = double __attribute__((vector_size(16)));
+  using Mask = long long __attribute__((vector_size(16)));
+  const Pair left = {m.clip_left, m.clip_left}, right = {m.clip_right, m.clip_right};
+  const Pair top = {m.clip_top, m.clip_top}, bottom = {m.clip_bottom, m.clip_bottom};
+  Mask inside = {-1, -1};
+  std::size_t j = 0;
+  for (; j + 2 <= count; j += 2) {
+    Pair x, y;
+    std::memcpy(&x, xs + j, sizeof x);
+    std::memcpy(&y, ys + j, sizeof y);
+    inside &= (x >= left) & (x < right) & (y >= top) & (y < bottom);
+  }
+  bool all = inside[0] != 0 && inside[1] != 0;
+  for (; j < count; ++j)
+    all = all && xs[j] >= m.clip_left && xs[j] < m.clip_right && ys[j] >= m.clip_top &&
+          ys[j] < m.clip_bottom;
+  return all;
+}
 
 // One pass over the points begin..end: the line's runs (when want_runs) and the positions of
 // the markers still to draw (when seen is given), so every point is mapped once.
@@ -93,6 +153,25 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
   // The run being built lives in locals; it goes into the list when the column changes.
   Run r{};
   bool open = false;
+  auto extend = [&](int column, double x, double y, std::size_t i) {
+    if (open && r.column == column) {
+      r.last_x = x;
+      r.last_y = y;
+      r.low_at = y < r.low_y ? i : r.low_at;
+      r.high_at = y > r.high_y ? i : r.high_at;
+      r.low_y = std::min(r.low_y, y);
+      r.high_y = std::max(r.high_y, y);
+    } else {
+      if (open) runs.push_back(r);
+      r = Run{column, x, y, x, y, y, y, i, i};
+      open = true;
+    }
+  };
+  // Pixel columns are runs' columns when cells are pixels and columns one pixel wide.
+  const bool pixels = column_width == 1.0 && (!seen || seen->pixel_aligned());
+  const int first_column = seen ? seen->first_pixel_column() : 0;
+  const int first_row = seen ? seen->first_pixel_row() : 0;
+  const long long cell_rows = seen ? seen->rows() : 0;
   // Points are mapped a block at a time in a loop of their own, which the compiler turns
   // into vector instructions; the block's new markers are collected without a branch.
   constexpr std::size_t block = 256;
@@ -107,6 +186,40 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
       ys[j] = ay + by * (bv[j] + v_add);
     }
     std::size_t fresh_count = 0;
+    // Most blocks lie wholly inside the clip rectangle (a pattern seen whole): their points
+    // need none of the tests for points outside it or not finite.
+    if (block_inside(xs, ys, count, m)) {
+      in_view += want_runs ? count : 0;
+      if (pixels) {
+        // On an image a point's pixel column is its run's column and its cell's column.
+        int marked_column = INT_MIN;
+        long long column_base = 0;
+        for (std::size_t j = 0; j < count; ++j) {
+          const double x = xs[j], y = ys[j];
+          const int column = fast_floor(x);
+          if (seen) {
+            if (column != marked_column) {
+              marked_column = column;
+              column_base = static_cast<long long>(column - first_column) * cell_rows - first_row;
+            }
+            fresh_markers[fresh_count] = {x, y};
+            fresh_count += seen->first_visit_bit(column_base + fast_floor(y));
+          }
+          if (want_runs) extend(column, x, y, from + j);
+        }
+      } else {
+        for (std::size_t j = 0; j < count; ++j) {
+          const double x = xs[j], y = ys[j];
+          if (seen) {
+            fresh_markers[fresh_count] = {x, y};
+            fresh_count += seen->first_visit_inside(x, y);
+          }
+          if (want_runs) extend(fast_floor(x * inverse_width), x, y, from + j);
+        }
+      }
+      markers.insert(markers.end(), fresh_markers, fresh_markers + fresh_count);
+      continue;
+    }
     for (std::size_t j = 0; j < count; ++j) {
       const double x = xs[j], y = ys[j];
       if (!std::isfinite(x) || !std::isfinite(y)) continue;
@@ -120,18 +233,7 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
       const bool left = x < clip_left, right = x >= clip_right;
       const int column = left ? left_outside : right ? right_outside : fast_floor(x * inverse_width);
       in_view += !(left || right);
-      if (open && r.column == column) {
-        r.last_x = x;
-        r.last_y = y;
-        r.low_at = y < r.low_y ? i : r.low_at;
-        r.high_at = y > r.high_y ? i : r.high_at;
-        r.low_y = std::min(r.low_y, y);
-        r.high_y = std::max(r.high_y, y);
-      } else {
-        if (open) runs.push_back(r);
-        r = Run{column, x, y, x, y, y, y, i, i};
-        open = true;
-      }
+      extend(column, x, y, i);
     }
     markers.insert(markers.end(), fresh_markers, fresh_markers + fresh_count);
   }
@@ -168,23 +270,36 @@ struct Pass {
   std::size_t in_view = 0;
 };
 
+// Where markers go, when the set has them: on an image one per pixel, on paper one per cell
+// of the given size.
+struct MarkerCells {
+  bool wanted = false;
+  bool image = false;
+  double paper_cell = 1.0;
+
+  std::optional<CellSet> make(const SetMapping& m) const {
+    if (!wanted) return std::nullopt;
+    if (image) return CellSet::pixels(m);
+    return CellSet(m, paper_cell);
+  }
+};
+
 std::size_t reduce_all(const SetMapping& m, const float* u, const float* v, std::size_t n,
-                       float v_add, double column_width, bool want_runs, double marker_cell,
-                       std::vector<Run>& runs, std::vector<MarkerAt>& markers) {
+                       float v_add, double column_width, bool want_runs,
+                       const MarkerCells& cells, std::vector<Run>& runs,
+                       std::vector<MarkerAt>& markers) {
   // Threads pay off only for the biggest sets; ten patterns of 100,000 points stay on one.
   constexpr std::size_t stretch = 250000;
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t parts = std::min<std::size_t>({4, cores, std::max<std::size_t>(1, n / stretch)});
   if (parts <= 1) {
-    std::optional<CellSet> seen;
-    if (marker_cell > 0.0) seen.emplace(m, marker_cell);
+    std::optional<CellSet> seen = cells.make(m);
     return reduce(m, u, v, 0, n, v_add, column_width, want_runs, runs, seen ? &*seen : nullptr,
                   markers);
   }
   std::vector<Pass> passes(parts);
   auto work = [&](std::size_t k) {
-    std::optional<CellSet> seen;
-    if (marker_cell > 0.0) seen.emplace(m, marker_cell);
+    std::optional<CellSet> seen = cells.make(m);
     passes[k].in_view = reduce(m, u, v, n * k / parts, n * (k + 1) / parts, v_add, column_width,
                                want_runs, passes[k].runs, seen ? &*seen : nullptr, passes[k].markers);
   };
@@ -196,8 +311,7 @@ std::size_t reduce_all(const SetMapping& m, const float* u, const float* v, std:
   runs.clear();
   markers.clear();
   std::size_t in_view = 0;
-  std::optional<CellSet> seen;
-  if (marker_cell > 0.0) seen.emplace(m, marker_cell);
+  std::optional<CellSet> seen = cells.make(m);
   for (Pass& pass : passes) {
     in_view += pass.in_view;
     append_runs(runs, pass.runs);
@@ -253,6 +367,23 @@ class Raster {
     x1 = std::min(x1, right_ - 1);
     std::uint32_t* r = row(y);
     for (int x = x0; x <= x1; ++x) r[x] = colour_;
+  }
+
+  // A '+' of the given arm centred on a pixel; one wholly inside the clip rectangle (nearly
+  // every one) is written without a test.
+  void cross(int x, int y, int arm) {
+    if (x - arm < left_ || x + arm >= right_ || y - arm < top_ || y + arm >= bottom_) {
+      row_span(y, x - arm, x + arm);
+      column_span(x, y - arm, y + arm);
+      return;
+    }
+    std::uint32_t* centre = row(y) + x;
+    for (int k = -arm; k <= arm; ++k) centre[k] = colour_;
+    const std::ptrdiff_t step = stride_ / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t));
+    for (int k = 1; k <= arm; ++k) {
+      centre[k * step] = colour_;
+      centre[-k * step] = colour_;
+    }
   }
 
   // A one-pixel line; the segment is first cut to the clip rectangle, so a point far outside
@@ -403,10 +534,9 @@ void draw_set(const DrawTarget& target, const SetMapping& mapping, const float* 
   thread_local std::vector<Run> runs;
   thread_local std::vector<MarkerAt> markers;
   const double column_width = target.raster ? 1.0 : paper_column;
-  const double marker_cell =
-      look.markers ? (target.raster ? 1.0 : paper_marker_cell(look.marker_arm)) : 0.0;
-  const std::size_t in_view = reduce_all(mapping, u, v, n, v_add, column_width, look.line,
-                                         marker_cell, runs, markers);
+  const MarkerCells cells{look.markers, target.raster, paper_marker_cell(look.marker_arm)};
+  const std::size_t in_view =
+      reduce_all(mapping, u, v, n, v_add, column_width, look.line, cells, runs, markers);
 
   if (look.line) {
     const double width = mapping.clip_right - mapping.clip_left;
@@ -432,11 +562,7 @@ void draw_set(const DrawTarget& target, const SetMapping& mapping, const float* 
     if (target.raster) {
       Raster raster(target.surface, mapping, look.marker_colour);
       const int arm = std::max(1, static_cast<int>(std::lround(look.marker_arm)));
-      for (const MarkerAt& at : markers) {
-        const int px = fast_floor(at.x), py = fast_floor(at.y);
-        raster.row_span(py, px - arm, px + arm);
-        raster.column_span(px, py - arm, py + arm);
-      }
+      for (const MarkerAt& at : markers) raster.cross(fast_floor(at.x), fast_floor(at.y), arm);
     } else {
       cairo_t* cr = cairo_create(target.surface);
       cairo_rectangle(cr, mapping.clip_left, mapping.clip_top, mapping.clip_right - mapping.clip_left,

@@ -393,4 +393,44 @@ TEST_F(DataSets, OneMarkerStandsAtEachDistinctPoint) {
   EXPECT_GT(count_pixels(picture(), 150, 100, 250, 200, [](const Rgb& c) { return is_reddish(c); }), 20);
 }
 
+// A dense, noisy set with a few points outside the plot area or not finite: every pixel that
+// holds a point inside the area carries a '+' with arms of two pixels, and no other pixel is
+// marked. The pixel of a point is worked out here from the plot area and the units, not by
+// the drawing code.
+TEST_F(DataSets, EveryPixelHoldingAPointCarriesItsMarker) {
+  std::vector<float> x, y;
+  unsigned noise = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    noise = noise * 1103515245u + 12345u;
+    x.push_back(static_cast<float>(i) / 19999.0f);
+    y.push_back(0.6f * std::sin(9.0f * x.back()) + static_cast<float>((noise >> 16) % 1000) / 4000.0f);
+  }
+  for (int i : {700, 9000, 15001}) y[static_cast<std::size_t>(i)] = 5.0f;  // above the area
+  x[3000] = NAN;
+  y[12000] = -INFINITY;
+  plot(x, y, 4);
+
+  // Units 0..1 across pixels 40..360 and -1..1 up pixels 270..30; the area's last pixel row
+  // and column count as inside.
+  std::vector<std::vector<bool>> expected(400, std::vector<bool>(300, false));
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const double px = 40.0 + 320.0 * x[i], py = 150.0 - 120.0 * y[i];
+    if (!std::isfinite(px) || !std::isfinite(py) || px < 40 || px >= 361 || py < 30 || py >= 271) continue;
+    const int cx = static_cast<int>(std::floor(px)), cy = static_cast<int>(std::floor(py));
+    for (int d = -2; d <= 2; ++d) {
+      if (cx + d >= 40 && cx + d < 361) expected[static_cast<std::size_t>(cx + d)][static_cast<std::size_t>(cy)] = true;
+      if (cy + d >= 30 && cy + d < 271) expected[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy + d)] = true;
+    }
+  }
+  int marked = 0, wrong = 0;
+  for (int px = 0; px < 400; ++px)
+    for (int py = 0; py < 300; ++py) {
+      const bool blue = pixel_at(picture(), px, py) == Rgb{0, 0, 255};
+      marked += blue;
+      wrong += blue != expected[static_cast<std::size_t>(px)][static_cast<std::size_t>(py)];
+    }
+  EXPECT_GT(marked, 5000);
+  EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
