@@ -51,18 +51,15 @@ std::uint32_t pixel_colour(rgb_colour colour) {
 // are its pixels.
 class CellSet {
  public:
-  CellSet(const SetMapping& m, double cell) : inverse_(1.0 / cell) {
-    left_ = m.clip_left;
-    top_ = m.clip_top;
-    columns_ = std::max<long long>(1, static_cast<long long>(std::ceil((m.clip_right - left_) / cell)));
-    rows_ = std::max<long long>(1, static_cast<long long>(std::ceil((m.clip_bottom - top_) / cell)));
-    bits_.assign(static_cast<std::size_t>((columns_ * rows_ + 63) / 64), 0);
-  }
+  CellSet(const SetMapping& m, double cell)
+      : CellSet(m.clip_left, m.clip_top, cell, std::ceil((m.clip_right - m.clip_left) / cell),
+                std::ceil((m.clip_bottom - m.clip_top) / cell)) {}
+  // Whole pixels from the one that holds the clip rectangle's corner to the one that holds
+  // its far corner; counted from whole numbers, so a point inside the rectangle always has
+  // its pixel among them.
   static CellSet pixels(const SetMapping& m) {
-    SetMapping aligned = m;
-    aligned.clip_left = std::floor(m.clip_left);
-    aligned.clip_top = std::floor(m.clip_top);
-    CellSet set(aligned, 1.0);
+    const double left = std::floor(m.clip_left), top = std::floor(m.clip_top);
+    CellSet set(left, top, 1.0, std::ceil(m.clip_right) - left, std::ceil(m.clip_bottom) - top);
     set.pixel_aligned_ = true;
     return set;
   }
@@ -83,7 +80,7 @@ class CellSet {
     const auto index = static_cast<std::size_t>(in_cells ? c * rows_ + r : 0);
     const std::uint64_t bit = in_cells ? std::uint64_t{1} << (index & 63) : 0;
     std::uint64_t& word = bits_[index >> 6];
-    const bool fresh = !(word & bit);
+    const bool fresh = in_cells & !(word & bit);
     word |= bit;
     return fresh;
   }
@@ -105,6 +102,12 @@ class CellSet {
   }
 
  private:
+  CellSet(double left, double top, double cell, double columns, double rows)
+      : left_(left), top_(top), inverse_(1.0 / cell),
+        columns_(std::max<long long>(1, static_cast<long long>(columns))),
+        rows_(std::max<long long>(1, static_cast<long long>(rows))),
+        bits_(static_cast<std::size_t>((columns_ * rows_ + 63) / 64), 0) {}
+
   double left_, top_, inverse_;
   long long columns_, rows_;
   bool pixel_aligned_ = false;
