@@ -4,10 +4,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <thread>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kit::detail {
 
@@ -118,23 +121,24 @@ struct MarkerAt {
   double x, y;
 };
 
-// Whether every one of the points lies inside the clip rectangle, and so is finite. Two points
-// at a time in vector registers (the compiler's vector extensions: SSE2 or NEON), as the
-// compiler does not vectorize such a test of its own.
+// Whether every one of the points lies inside the clip rectangle, and so is finite. On x86-64
+// two points at a time in SSE2 registers, as the compiler does not vectorize such a test of
+// its own; elsewhere point by point.
 bool block_inside(const double* xs, const double* ys, std::size_t count, const SetMapping& m) {
-  using Pair = double __attribute__((vector_size(16)));
-  using Mask = long long __attribute__((vector_size(16)));
-  const Pair left = {m.clip_left, m.clip_left}, right = {m.clip_right, m.clip_right};
-  const Pair top = {m.clip_top, m.clip_top}, bottom = {m.clip_bottom, m.clip_bottom};
-  Mask inside = {-1, -1};
   std::size_t j = 0;
+  bool all = true;
+#if defined(__SSE2__)
+  const __m128d left = _mm_set1_pd(m.clip_left), right = _mm_set1_pd(m.clip_right);
+  const __m128d top = _mm_set1_pd(m.clip_top), bottom = _mm_set1_pd(m.clip_bottom);
+  int inside = 3;  // one bit per point of the pair; a comparison with NaN is false
   for (; j + 2 <= count; j += 2) {
-    Pair x, y;
-    std::memcpy(&x, xs + j, sizeof x);
-    std::memcpy(&y, ys + j, sizeof y);
-    inside &= (x >= left) & (x < right) & (y >= top) & (y < bottom);
+    const __m128d x = _mm_loadu_pd(xs + j), y = _mm_loadu_pd(ys + j);
+    const __m128d in_x = _mm_and_pd(_mm_cmpge_pd(x, left), _mm_cmplt_pd(x, right));
+    const __m128d in_y = _mm_and_pd(_mm_cmpge_pd(y, top), _mm_cmplt_pd(y, bottom));
+    inside &= _mm_movemask_pd(_mm_and_pd(in_x, in_y));
   }
-  bool all = inside[0] != 0 && inside[1] != 0;
+  all = inside == 3;
+#endif
   for (; j < count; ++j)
     all = all && xs[j] >= m.clip_left && xs[j] < m.clip_right && ys[j] >= m.clip_top &&
           ys[j] < m.clip_bottom;
@@ -179,7 +183,9 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
   // into vector instructions; the block's new markers are collected without a branch.
   constexpr std::size_t block = 256;
   double xs[block], ys[block];
+  int pixel_columns[block], pixel_rows[block];
   MarkerAt fresh_markers[block];
+  const bool non_negative = m.clip_left >= 0.0 && m.clip_top >= 0.0;
   for (std::size_t from = begin; from < end; from += block) {
     const std::size_t count = std::min(block, end - from);
     const float* bu = u + from;
@@ -194,19 +200,33 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
     if (block_inside(xs, ys, count, m)) {
       in_view += want_runs ? count : 0;
       if (pixels) {
-        // On an image a point's pixel column is its run's column and its cell's column.
+        // On an image a point's pixel column is its run's column and its cell's column. The
+        // pixels of the block are found in a loop of their own, in vector instructions; a
+        // clip rectangle that starts at or right of the image's corner holds no negative
+        // coordinate, where truncation is floor.
+        if (non_negative) {
+          for (std::size_t j = 0; j < count; ++j) {
+            pixel_columns[j] = static_cast<int>(xs[j]);
+            pixel_rows[j] = static_cast<int>(ys[j]);
+          }
+        } else {
+          for (std::size_t j = 0; j < count; ++j) {
+            pixel_columns[j] = fast_floor(xs[j]);
+            pixel_rows[j] = fast_floor(ys[j]);
+          }
+        }
         int marked_column = INT_MIN;
         long long column_base = 0;
         for (std::size_t j = 0; j < count; ++j) {
           const double x = xs[j], y = ys[j];
-          const int column = fast_floor(x);
+          const int column = pixel_columns[j];
           if (seen) {
             if (column != marked_column) {
               marked_column = column;
               column_base = static_cast<long long>(column - first_column) * cell_rows - first_row;
             }
             fresh_markers[fresh_count] = {x, y};
-            fresh_count += seen->first_visit_bit(column_base + fast_floor(y));
+            fresh_count += seen->first_visit_bit(column_base + pixel_rows[j]);
           }
           if (want_runs) extend(column, x, y, from + j);
         }
@@ -373,8 +393,11 @@ class Raster {
   }
 
   // A '+' of the given arm centred on a pixel; one wholly inside the clip rectangle (nearly
-  // every one) is written without a test.
+  // every one) is written without a test. The usual arms are constants, so their writes are
+  // laid out in full.
+  template <int FixedArm = 0>
   void cross(int x, int y, int arm) {
+    if constexpr (FixedArm > 0) arm = FixedArm;
     if (x - arm < left_ || x + arm >= right_ || y - arm < top_ || y + arm >= bottom_) {
       row_span(y, x - arm, x + arm);
       column_span(x, y - arm, y + arm);
@@ -458,6 +481,20 @@ void raster_line(Raster& raster, const std::vector<Run>& runs) {
     px = r.last_x;
     py = r.last_y;
     have_previous = true;
+  }
+}
+
+template <int FixedArm>
+void draw_crosses_of(Raster& raster, const std::vector<MarkerAt>& markers, int arm) {
+  for (const MarkerAt& at : markers) raster.cross<FixedArm>(fast_floor(at.x), fast_floor(at.y), arm);
+}
+
+void draw_crosses(Raster& raster, const std::vector<MarkerAt>& markers, int arm) {
+  switch (arm) {
+    case 2: draw_crosses_of<2>(raster, markers, arm); break;
+    case 3: draw_crosses_of<3>(raster, markers, arm); break;
+    case 4: draw_crosses_of<4>(raster, markers, arm); break;
+    default: draw_crosses_of<0>(raster, markers, arm); break;
   }
 }
 
@@ -565,7 +602,7 @@ void draw_set(const DrawTarget& target, const SetMapping& mapping, const float* 
     if (target.raster) {
       Raster raster(target.surface, mapping, look.marker_colour);
       const int arm = std::max(1, static_cast<int>(std::lround(look.marker_arm)));
-      for (const MarkerAt& at : markers) raster.cross(fast_floor(at.x), fast_floor(at.y), arm);
+      draw_crosses(raster, markers, arm);
     } else {
       cairo_t* cr = cairo_create(target.surface);
       cairo_rectangle(cr, mapping.clip_left, mapping.clip_top, mapping.clip_right - mapping.clip_left,
