@@ -161,7 +161,8 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
   Run r{};
   bool open = false;
   auto extend = [&](int column, double x, double y, std::size_t i) {
-    if (open && r.column == column) {
+    // A dense pattern has many points to a column: most points go on the run.
+    if (open && r.column == column) [[likely]] {
       r.last_x = x;
       r.last_y = y;
       r.low_at = y < r.low_y ? i : r.low_at;
