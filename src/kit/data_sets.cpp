@@ -62,9 +62,7 @@ class CellSet {
   // its pixel among them.
   static CellSet pixels(const SetMapping& m) {
     const double left = std::floor(m.clip_left), top = std::floor(m.clip_top);
-    CellSet set(left, top, 1.0, std::ceil(m.clip_right) - left, std::ceil(m.clip_bottom) - top);
-    set.pixel_aligned_ = true;
-    return set;
+    return CellSet(left, top, 1.0, std::ceil(m.clip_right) - left, std::ceil(m.clip_bottom) - top);
   }
 
   bool first_visit(double x, double y) {
@@ -89,7 +87,6 @@ class CellSet {
   }
 
   // Pixel cells: bit (column - first column) * rows + (row - first row) is pixel (column, row).
-  bool pixel_aligned() const { return pixel_aligned_; }
   int first_pixel_column() const { return static_cast<int>(left_); }
   int first_pixel_row() const { return static_cast<int>(top_); }
   long long rows() const { return rows_; }
@@ -113,7 +110,6 @@ class CellSet {
 
   double left_, top_, inverse_;
   long long columns_, rows_;
-  bool pixel_aligned_ = false;
   std::vector<std::uint64_t> bits_;
 };
 
@@ -146,14 +142,16 @@ bool block_inside(const double* xs, const double* ys, std::size_t count, const S
 }
 
 // One pass over the points begin..end: the line's runs (when want_runs) and the positions of
-// the markers still to draw (when seen is given), so every point is mapped once.
+// the markers still to draw (when seen is given), so every point is mapped once. On an image
+// (image) the columns are pixels and so are the marker cells (MarkerCells::make); on paper
+// the columns are paper_column wide.
 std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::size_t begin,
-                   std::size_t end, float v_add, double column_width, bool want_runs,
+                   std::size_t end, float v_add, bool image, bool want_runs,
                    std::vector<Run>& runs, CellSet* seen, std::vector<MarkerAt>& markers) {
   runs.clear();
   markers.clear();
   std::size_t in_view = 0;
-  const double inverse_width = 1.0 / column_width;
+  const double inverse_width = image ? 1.0 : 1.0 / paper_column;
   const double ax = m.ax, bx = m.bx, ay = m.ay, by = m.by;
   const double clip_left = m.clip_left, clip_right = m.clip_right;
   const double clip_top = m.clip_top, clip_bottom = m.clip_bottom;
@@ -175,8 +173,6 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
       open = true;
     }
   };
-  // Pixel columns are runs' columns when cells are pixels and columns one pixel wide.
-  const bool pixels = column_width == 1.0 && (!seen || seen->pixel_aligned());
   const int first_column = seen ? seen->first_pixel_column() : 0;
   const int first_row = seen ? seen->first_pixel_row() : 0;
   const long long cell_rows = seen ? seen->rows() : 0;
@@ -200,7 +196,7 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
     // need none of the tests for points outside it or not finite.
     if (block_inside(xs, ys, count, m)) {
       in_view += want_runs ? count : 0;
-      if (pixels) {
+      if (image) {
         // On an image a point's pixel column is its run's column and its cell's column. The
         // pixels of the block are found in a loop of their own, in vector instructions; a
         // clip rectangle that starts at or right of the image's corner holds no negative
@@ -298,10 +294,9 @@ struct Pass {
 // of the given size.
 struct MarkerCells {
   bool wanted = false;
-  bool image = false;
   double paper_cell = 1.0;
 
-  std::optional<CellSet> make(const SetMapping& m) const {
+  std::optional<CellSet> make(const SetMapping& m, bool image) const {
     if (!wanted) return std::nullopt;
     if (image) return CellSet::pixels(m);
     return CellSet(m, paper_cell);
@@ -309,22 +304,21 @@ struct MarkerCells {
 };
 
 std::size_t reduce_all(const SetMapping& m, const float* u, const float* v, std::size_t n,
-                       float v_add, double column_width, bool want_runs,
-                       const MarkerCells& cells, std::vector<Run>& runs,
-                       std::vector<MarkerAt>& markers) {
+                       float v_add, bool image, bool want_runs, const MarkerCells& cells,
+                       std::vector<Run>& runs, std::vector<MarkerAt>& markers) {
   // Threads pay off only for the biggest sets; ten patterns of 100,000 points stay on one.
   constexpr std::size_t stretch = 250000;
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t parts = std::min<std::size_t>({4, cores, std::max<std::size_t>(1, n / stretch)});
   if (parts <= 1) {
-    std::optional<CellSet> seen = cells.make(m);
-    return reduce(m, u, v, 0, n, v_add, column_width, want_runs, runs, seen ? &*seen : nullptr,
+    std::optional<CellSet> seen = cells.make(m, image);
+    return reduce(m, u, v, 0, n, v_add, image, want_runs, runs, seen ? &*seen : nullptr,
                   markers);
   }
   std::vector<Pass> passes(parts);
   auto work = [&](std::size_t k) {
-    std::optional<CellSet> seen = cells.make(m);
-    passes[k].in_view = reduce(m, u, v, n * k / parts, n * (k + 1) / parts, v_add, column_width,
+    std::optional<CellSet> seen = cells.make(m, image);
+    passes[k].in_view = reduce(m, u, v, n * k / parts, n * (k + 1) / parts, v_add, image,
                                want_runs, passes[k].runs, seen ? &*seen : nullptr, passes[k].markers);
   };
   std::vector<std::thread> threads;
@@ -335,7 +329,7 @@ std::size_t reduce_all(const SetMapping& m, const float* u, const float* v, std:
   runs.clear();
   markers.clear();
   std::size_t in_view = 0;
-  std::optional<CellSet> seen = cells.make(m);
+  std::optional<CellSet> seen = cells.make(m, image);
   for (Pass& pass : passes) {
     in_view += pass.in_view;
     append_runs(runs, pass.runs);
@@ -574,10 +568,9 @@ void draw_set(const DrawTarget& target, const SetMapping& mapping, const float* 
     return;
   thread_local std::vector<Run> runs;
   thread_local std::vector<MarkerAt> markers;
-  const double column_width = target.raster ? 1.0 : paper_column;
-  const MarkerCells cells{look.markers, target.raster, paper_marker_cell(look.marker_arm)};
+  const MarkerCells cells{look.markers, paper_marker_cell(look.marker_arm)};
   const std::size_t in_view =
-      reduce_all(mapping, u, v, n, v_add, column_width, look.line, cells, runs, markers);
+      reduce_all(mapping, u, v, n, v_add, target.raster, look.line, cells, runs, markers);
 
   if (look.line) {
     const double width = mapping.clip_right - mapping.clip_left;
