@@ -19,6 +19,7 @@
 #include "kit/hardcopy.h"
 #include "kit/presentation_graphics.h"
 #include "bench_patterns.h"
+#include "qt_benchmark_main.h"
 
 namespace {
 
@@ -122,11 +123,4 @@ BENCHMARK(BM_PostScriptProfile_1M)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return run_qt_benchmarks(argc, argv); }

@@ -19,6 +19,7 @@
 #include "kit/resources.h"
 #include "kit/windows.h"
 #include "bench_patterns.h"
+#include "qt_benchmark_main.h"
 
 namespace {
 
@@ -111,11 +112,4 @@ BENCHMARK(BM_PlotMode_Expose_10x100k)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return run_qt_benchmarks(argc, argv); }
