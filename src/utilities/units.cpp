@@ -89,21 +89,34 @@ std::map<int, Unit>& unit_table() {
   return table;
 }
 
+// One read(), tried again when a signal interrupts it: what it got, or -1 on an error.
+ssize_t read_some(int fd, char* into, std::size_t bytes) {
+  for (;;) {
+    const ssize_t got = ::read(fd, into, bytes);
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
+struct OpenFile {
+  int fd;
+  ~OpenFile() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
 // The whole file. Only a regular file is taken: a directory, a pipe with no writer or an endless
 // device would otherwise hang the program or fill its memory. The open itself must not block
 // either (a FIFO's open waits for a writer), so it is non-blocking; for a regular file that
 // changes nothing. The size is read once; a file that grows meanwhile is read on in chunks,
 // still within max_input_bytes.
 bool read_whole_file(const std::string& path, std::string& text) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
+  const OpenFile file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+  if (file.fd < 0) return false;
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-      static_cast<unsigned long long>(info.st_size) > max_input_bytes) {
-    ::close(fd);
+  if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<unsigned long long>(info.st_size) > max_input_bytes)
     return false;
-  }
-  // Read straight into the text: its size as stat gave it, cut to what the file held.
+  // Straight into the text, at the size stat gave; cut to what the file held.
   const auto expected = static_cast<std::size_t>(info.st_size);
   text.clear();
   text.reserve(expected);
@@ -111,36 +124,24 @@ bool read_whole_file(const std::string& path, std::string& text) {
   text.resize(expected);
   std::size_t filled = 0;
   while (filled < expected) {
-    const ssize_t got = ::read(fd, text.data() + filled, expected - filled);
+    const ssize_t got = read_some(file.fd, text.data() + filled, expected - filled);
+    if (got < 0) return false;
     if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return false;
-    }
     filled += static_cast<std::size_t>(got);
   }
   text.resize(filled);
+  if (filled < expected) return true;
   // A file that grew after stat is read on, in chunks.
   char chunk[1 << 16];
   for (;;) {
-    if (filled < expected) break;
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return false;
-    }
-    if (text.size() + static_cast<std::size_t>(got) > max_input_bytes) {
-      ::close(fd);
-      return false;
-    }
+    const ssize_t got = read_some(file.fd, chunk, sizeof chunk);
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (text.size() + static_cast<std::size_t>(got) > max_input_bytes) return false;
     text.append(chunk, static_cast<std::size_t>(got));
   }
-  ::close(fd);
-  return true;
 }
+
 
 }  // namespace
 
