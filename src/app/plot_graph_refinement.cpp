@@ -1,10 +1,8 @@
 #include "app/plot_graph_refinement.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <string_view>
 
 #include "app/plot_general.h"
 #include "app/plot_graph_output.h"
@@ -14,6 +12,7 @@
 #include "kit/opsystem.h"
 #include "utilities/fixed_text.h"
 #include "utilities/io_messages.h"
+#include "utilities/units.h"
 
 namespace {
 
@@ -40,38 +39,17 @@ bool file_exists(const std::string& path) {
 enum class ControlFile { read, cannot_open, too_short };
 
 // Reads the third line of the control file (its first 256 characters). Only a plain file is
-// read, and it is opened without blocking, so a pipe or device given as the control file
-// cannot hang the program.
+// read, without waiting, so a pipe or device given as the control file cannot hang the program.
 ControlFile read_third_line(const std::string& path, std::string& third) {
   third.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return ControlFile::cannot_open;
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return ControlFile::cannot_open;
-  }
-  int line_ends = 0;  // line ends seen so far
-  bool third_started = false;
-  char buffer[4096];
-  while (line_ends < 3) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    for (ssize_t i = 0; i < got && line_ends < 3; ++i) {
-      const char c = buffer[i];
-      if (line_ends == 2 && c != '\n') {
-        third_started = true;
-        if (third.size() < line_length) third += c;
-      }
-      if (c == '\n') {
-        if (line_ends == 2) third_started = true;
-        ++line_ends;
-      }
-    }
-  }
-  ::close(fd);
-  return third_started ? ControlFile::read : ControlFile::too_short;
+  std::string text;
+  if (!read_whole_file(path, text)) return ControlFile::cannot_open;
+  TextInput input(std::move(text));
+  std::string_view line;
+  for (int k = 1; k <= 3; ++k)
+    if (!input.read_line(line)) return ControlFile::too_short;
+  third = line.substr(0, line_length);
+  return ControlFile::read;
 }
 
 // The file chooser of the refinement run; false when the user cancelled it.

@@ -104,6 +104,8 @@ struct OpenFile {
   }
 };
 
+}  // namespace
+
 // The whole file. Only a regular file is taken: a directory, a pipe with no writer or an endless
 // device would otherwise hang the program or fill its memory. The open itself must not block
 // either (a FIFO's open waits for a writer), so it is non-blocking; for a regular file that
@@ -141,9 +143,6 @@ bool read_whole_file(const std::string& path, std::string& text) {
     text.append(chunk, static_cast<std::size_t>(got));
   }
 }
-
-
-}  // namespace
 
 bool open_input_unit(int unit, const std::string& path) {
   close_unit(unit);

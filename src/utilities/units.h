@@ -74,6 +74,11 @@ class TextOutput {
 // The highest unit number that get_logunit hands out.
 inline constexpr int max_logical_unit = 499;
 
+// The whole file as text, read without waiting: false when the file does not exist, is not a
+// regular file (a directory, a pipe, a device), cannot be read or is larger than
+// max_input_bytes.
+bool read_whole_file(const std::string& path, std::string& text);
+
 // Connects the file to the unit for reading: the whole file is read now. A unit that was
 // connected is closed first. False (and the unit left unconnected) when the unit number is not
 // positive or the file does not exist, is not a regular file (a directory, a pipe, a device:
