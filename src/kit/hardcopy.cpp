@@ -75,6 +75,13 @@ bool create_temporary(OpenFile& out, const std::string& file) {
   return true;
 }
 
+// A page given up: the temporary file goes, the name asked for stays as it was.
+void abandon(OpenFile& file) {
+  if (file.fd >= 0) ::close(file.fd);
+  file.fd = -1;
+  ::unlink(file.temporary.c_str());
+}
+
 void finish() {
   detail::GraphicsState& s = detail::state();
   if (!s.hardcopy) return;
@@ -95,7 +102,7 @@ void finish() {
   else if (status != CAIRO_STATUS_SUCCESS) reason = cairo_status_to_string(status);
   else if (::rename(file.temporary.c_str(), file.name.c_str()) != 0) reason = std::strerror(errno);
   if (!reason.empty()) {
-    ::unlink(file.temporary.c_str());
+    abandon(file);
     report(file.name, reason);
   }
 }
@@ -117,9 +124,7 @@ void start(const std::string& file) {
   const cairo_status_t status = cairo_surface_status(surface);
   if (status != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
-    ::close(open_file.fd);
-    open_file.fd = -1;
-    ::unlink(open_file.temporary.c_str());
+    abandon(open_file);
     s.exchange_black_white = false;
     report(file, cairo_status_to_string(status));
     return;
@@ -162,8 +167,7 @@ void detail::reset_hardcopy() {
   if (s.hardcopy) {
     cairo_surface_destroy(s.hardcopy);
     s.hardcopy = nullptr;
-    ::close(open_file.fd);
-    ::unlink(open_file.temporary.c_str());
+    abandon(open_file);
   }
   open_file = OpenFile{};
   selected_driver = hc_driver_postscript;
