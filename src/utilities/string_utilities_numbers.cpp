@@ -29,6 +29,10 @@ struct WordValue {
 
 constexpr std::size_t max_kept_digits = 200;  // beyond this a sticky digit keeps the rounding
 
+// The powers of ten that a float holds exactly: a mantissa up to 2^24 times or divided by one
+// of them is rounded once, as the general path rounds.
+constexpr float exact_powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
 // The common data word, [-]digits[.digits] with at most 8 significant digits and at most 10
 // after the point, in one pass: its value is one quotient of two exact floats, rounded once
 // as the general path rounds it. False (out untouched) for any other word.
@@ -58,8 +62,6 @@ bool plain_number_word(std::string_view word, WordValue& out) {
     }
   }
   if (!any_digit || after_point > 10 || mantissa > (std::uint32_t{1} << 24)) return false;
-  static constexpr float exact_powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                           1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
   const float sign = negative ? -1.0f : 1.0f;
   out.value = sign * (static_cast<float>(mantissa) / exact_powers[after_point]);
   out.integer = static_cast<int>(negative ? -integer : integer);
@@ -138,8 +140,6 @@ std::string_view parse_number_word(std::string_view word, WordValue& out) {
   if (magnitude > 38) return digit_limits;
   // Most data words have few digits: up to 2^24 and 10^+-10 the value is one product or
   // quotient of two exact floats, rounded once, as the general path below rounds it.
-  static constexpr float exact_powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                           1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
   if (!sticky && kept <= 8 && mantissa <= (std::uint64_t{1} << 24) && scale >= -10 && scale <= 10) {
     const float m = static_cast<float>(mantissa);
     out.value = sign * (scale >= 0 ? m * exact_powers[scale] : m / exact_powers[-scale]);
