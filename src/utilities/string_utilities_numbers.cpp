@@ -164,19 +164,6 @@ std::string_view parse_number_word(std::string_view word, WordValue& out) {
   return {};
 }
 
-// The next word of line from pos on, words ending at a blank or, when tabs_separate, a tab.
-// A plain loop: on a data line the blanks between numbers are few.
-template <bool tabs_separate>
-std::string_view next_number_word(std::string_view line, std::size_t& pos) {
-  const auto separates = [](char c) { return c == ' ' || (tabs_separate && c == '\t'); };
-  std::size_t start = pos;
-  while (start < line.size() && separates(line[start])) ++start;
-  std::size_t end = start;
-  while (end < line.size() && !separates(line[end])) ++end;
-  pos = end;
-  return line.substr(start, end - start);
-}
-
 template <bool tabs_separate>
 void getnum_words(std::string_view line, std::span<float> values, std::span<int> integers,
                   int& count) {
@@ -186,8 +173,8 @@ void getnum_words(std::string_view line, std::span<float> values, std::span<int>
   std::fill(integers.begin(), integers.end(), 0);
 
   std::size_t pos = 0;
-  for (std::string_view word = next_number_word<tabs_separate>(line, pos); !word.empty();
-       word = next_number_word<tabs_separate>(line, pos)) {
+  for (std::string_view word = next_word<tabs_separate>(line, pos); !word.empty();
+       word = next_word<tabs_separate>(line, pos)) {
     WordValue number;
     const auto error = parse_number_word(word, number);
     if (!error.empty()) {

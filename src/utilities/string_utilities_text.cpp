@@ -91,17 +91,6 @@ void cutst(std::string& line, int* rest_length, std::string* word, int* word_len
   if (rest_length) *rest_length = len_trim(line);
 }
 
-std::string_view next_word(std::string_view line, std::size_t& pos) {
-  const auto start = line.find_first_not_of(' ', pos);
-  if (start == std::string_view::npos) {
-    pos = line.size();
-    return {};
-  }
-  const auto end = std::min(line.find(' ', start), line.size());
-  pos = end;
-  return line.substr(start, end - start);
-}
-
 void getword(std::string_view line, std::span<std::string> words, int& count) {
   init_err_string();
   count = 0;

@@ -34,9 +34,19 @@ bool equal_sets_text(std::span<const std::string> list1, int n1,
 void cutst(std::string& line, int* rest_length = nullptr, std::string* word = nullptr,
            int* word_length = nullptr);
 
-// The next blank-separated word of line at or after pos; pos moves past it. Empty when only
-// blanks are left.
-std::string_view next_word(std::string_view line, std::size_t& pos);
+// The next word of line at or after pos; pos moves past it. Empty when only separators are
+// left. Words end at a blank or, when tabs_separate, at a tab too. A plain loop: on a data line
+// the blanks between numbers are few.
+template <bool tabs_separate = false>
+std::string_view next_word(std::string_view line, std::size_t& pos) {
+  const auto separates = [](char c) { return c == ' ' || (tabs_separate && c == '\t'); };
+  std::size_t start = pos;
+  while (start < line.size() && separates(line[start])) ++start;
+  std::size_t end = start;
+  while (end < line.size() && !separates(line[end])) ++end;
+  pos = end;
+  return line.substr(start, end - start);
+}
 
 // Splits line into its blank-separated words, each cut or padded to its element's size.
 // count tells how many words the line holds; one more than words holds fails with
