@@ -5,6 +5,7 @@
 
 #include "app/plot_export_name.h"
 #include "app/plot_graph_drawing.h"
+#include "app/slot_names.h"
 #include "kit/choosers.h"
 #include "kit/hardcopy.h"
 #include "kit/message_box.h"
@@ -51,9 +52,8 @@ void export_plot(const ExportKind& kind, PlotParametros& state, const PlotGraphi
   kit::wselectfile2(kind.filter, kit::fd_save + kit::fd_prompt, name, "Graphics File");
   if (kit::winfodialog(kit::exit_button) != 1) return;
   const std::string confirmed = trimmed(name);
-  const char separator = state.dir_separator.empty() ? '/' : state.dir_separator[0];
-  const std::string file =
-      export_file_name(confirmed, kind.dotted_extension, kind.bare_extension, separator);
+  const std::string file = export_file_name(confirmed, kind.dotted_extension, kind.bare_extension,
+                                            directory_separator(state));
   if (!may_write(confirmed, file)) return;
   kit::igrhardcopy(file);
   draw_plot(state, pg, n, xmin, xmax, ymin, ymax);

@@ -6,6 +6,7 @@
 
 #include "app/plot_general.h"
 #include "app/plot_graph_output.h"
+#include "app/slot_names.h"
 #include "app/suite_command.h"
 #include "kit/choosers.h"
 #include "kit/message_box.h"
@@ -26,8 +27,8 @@ std::string slot_name(const std::string& name) { return padded_not_cut(name, 250
 
 // The name without its extension: everything before the first '.' of the file-name part, so
 // /work/run.1/sample.old.pcr gives /work/run.1/sample. A name without a '.' is kept whole.
-std::string base_name(const std::string& path, const std::string& separator) {
-  return split_at_first_dot(path, separator.empty() || separator[0] == ' ' ? '/' : separator[0]).name;
+std::string base_name(const std::string& path, char separator) {
+  return split_at_first_dot(path, separator).name;
 }
 
 // A file is there when the name leads to a plain file (following links).
@@ -83,12 +84,12 @@ int run_quendrik(PlotParametros& state) {
   // The refinement program reads the data file by the control file's name unless the control
   // file says it names its own (NPATT in column 1 of line 3) or such a data file is there;
   // otherwise the user names the data file, passed without its extension.
-  const std::string base = base_name(control, state.dir_separator);
+  const std::string base = base_name(control, directory_separator(state));
   std::vector<std::string> command = {"kelvo", base};
   if (third.compare(0, 5, "NPATT") != 0 && !file_exists(base + ".dat") && !file_exists(base + ".int")) {
     std::string data;
     if (!choose_file("Input DAT INT Files|*.dat;*.int|", data)) return 0;
-    command.push_back(base_name(data, state.dir_separator));
+    command.push_back(base_name(data, directory_separator(state)));
   }
   // Every name is its own word, passed as it is: no shell reads it.
   if (!start_suite_program(command, kit::ios_wait,
