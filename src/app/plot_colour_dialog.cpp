@@ -54,10 +54,9 @@ void proc_color(PlotParametros& state) {
   kit::wdialogshow(-1, -1, 0, kit::dlg_semi_modeless);
   kit::wdialogputinteger(IDC_PATTERN_NUMBER, 1);
 
-  paint_swatch(IDC_LINE_SWATCH, state.pattern_colours[1][1], Swatch::solid);
+  paint_pattern_swatches(state, 1);
   paint_swatch(IDC_TEXT_SWATCH, state.text_colour, Swatch::solid);
   paint_swatch(IDC_BACKGROUND_SWATCH, state.background_colour, Swatch::solid);
-  paint_swatch(IDC_MARKER_SWATCH, state.pattern_colours[2][1], Swatch::circle);
   kit::wmessageenable(kit::msg_field_update, 1);
 
   for (;;) {

@@ -293,10 +293,11 @@ void unload_all_dialogs() {
 }
 
 void wdialogputstring(int field, const std::string& text) {
+  const QString shown = to_qt(trimmed_blanks_and_nuls(text));
   filling([&] {
-    if (auto* entry = field_of<QLineEdit>(field)) entry->setText(to_qt(trimmed_blanks_and_nuls(text)));
-    else if (auto* label = field_of<QLabel>(field)) label->setText(to_qt(trimmed_blanks_and_nuls(text)));
-    else if (auto* button = field_of<QAbstractButton>(field)) button->setText(to_qt(trimmed_blanks_and_nuls(text)));
+    if (auto* entry = field_of<QLineEdit>(field)) entry->setText(shown);
+    else if (auto* label = field_of<QLabel>(field)) label->setText(shown);
+    else if (auto* button = field_of<QAbstractButton>(field)) button->setText(shown);
   });
 }
 
