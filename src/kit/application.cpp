@@ -6,9 +6,14 @@
 
 namespace kit {
 
-int run_application(int& argc, char** argv, const std::function<int()>& program) {
-  QApplication application(argc, argv);  // takes Qt's own options out of argv
+int run_application(int argc, char** argv, const std::function<int()>& program) {
   set_program_arguments(argc, argv);
+  // Qt would take names such as -reverse or -style out of argv as its own options: it is shown
+  // the program's name only. It keeps a reference to the count and the array, so both are
+  // declared before it and outlive it.
+  int toolkit_argc = argc > 0 ? 1 : 0;
+  char* toolkit_argv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+  QApplication application(toolkit_argc, toolkit_argv);
   return program();
 }
 
