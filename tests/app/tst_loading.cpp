@@ -183,6 +183,38 @@ TEST_F(Open, ProfilesAndDataAreNotMixed) {
   EXPECT_EQ(hook::message_boxes()[0].title, "Error Message");
 }
 
+// A read that leaves the current record with no points says so, naming the file; a read that
+// keeps some points, even with a bad line among them, says nothing.
+TEST_F(Open, AReadThatGivesNoPointIsTold) {
+  struct Case {
+    std::string name, bytes;
+    int npts;
+  };
+  const Case cases[] = {
+      // Three columns and no "---" line: the x-y reader finds no points.
+      {"scan.xye", "20.00 100.0 10.0\n20.02 120.0 10.9\n20.04 110.0 10.5\n", 0},
+      {"empty.xy", "", 0},
+      {"header.csv", "[Measurement conditions:]\r\n[Scan points]\r\nAngle,Intensity\r\n", 0},
+      {"junk.prf", "not a profile\n", 0},
+      {"half.xy", "Half\nx y\n---\n20 100\n21 abc\n", 1},
+      {"si.xy", loading::xy_file(), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    init_val(state);
+    hook::enable();
+    open({file(c.name, c.bytes)});
+    EXPECT_EQ(state.perfil[1].npts, c.npts);
+    if (c.npts > 0) {
+      EXPECT_TRUE(hook::message_boxes().empty());
+    } else {
+      EXPECT_EQ(box_texts(),
+                std::vector<std::string>{"No points could be read from the file \"" + c.name + "\"."});
+      EXPECT_EQ(hook::message_boxes()[0].title, "Error Message");
+    }
+  }
+}
+
 // Beyond 180 the x values are times of flight; the mark is never taken back by loading.
 TEST_F(Open, TheLastXAbove180MarksTimeOfFlight) {
   open({file("at180.xy", loading::xy_file(180.0f))});
