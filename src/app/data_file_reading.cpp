@@ -1,5 +1,6 @@
 #include "app/data_file_reading.h"
 
+#include <new>
 #include <string>
 
 #include "utilities/io_messages.h"
@@ -29,7 +30,21 @@ bool read_file_on_unit(PlotParametros& state, const std::string& path, bool name
     return true;
   }
   const int slot = state.cur_pattern;
-  reader(state, *unit_input(unit));
+  try {
+    reader(state, *unit_input(unit));
+  } catch (const std::bad_alloc&) {
+    // A file too big for the memory there is: told as a file that cannot be opened, and the
+    // record keeps nothing of a read that stopped half way.
+    close_unit(unit);
+    if (slot >= 1 && slot <= max_patterns) {
+      pattern_profile& record = state.perfil[static_cast<std::size_t>(slot)];
+      record.npts = 0;
+      record.XPf.release();
+      record.YPf.release();
+    }
+    error_message(open_failure);
+    return false;
+  }
   close_unit(unit);
   if (slot >= 1 && slot <= max_patterns && state.perfil[static_cast<std::size_t>(slot)].npts <= 0)
     error_message(no_points_message(path, format));
