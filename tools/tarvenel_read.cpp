@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -108,11 +109,20 @@ int main(int argc, char** argv) {
   int status = 1;
   if (!why.empty()) {
     std::fprintf(stderr, "tarvenel-read: %s\n", why.c_str());
-  } else if (!open_input_unit(unit, path)) {
-    std::fprintf(stderr, "tarvenel-read: cannot open %s\n", path.c_str());
   } else {
-    status = reader(state, *unit_input(unit));
+    // A file the memory cannot hold, at the open or in the reader, is one that cannot be
+    // opened: the same line and status 1, never an abort.
+    bool opened = false;
+    try {
+      opened = open_input_unit(unit, path);
+      if (opened) status = reader(state, *unit_input(unit));
+    } catch (const std::bad_alloc&) {
+      opened = false;
+      status = 1;
+      state.perfil[1] = pattern_profile{};
+    }
     close_unit(unit);
+    if (!opened) std::fprintf(stderr, "tarvenel-read: cannot open %s\n", path.c_str());
   }
   print_record(state.perfil[1], status, points);
   return 0;

@@ -1,16 +1,52 @@
 #include "app/data_file_reading.h"
 
+#include <new>
+#include <string>
+
 #include "utilities/io_messages.h"
 #include "utilities/units.h"
 
+namespace {
+
+// What the user sees when the file was there but gave no point: without it the plot would
+// only come up empty, or still show what was there before.
+std::string no_points_message(const std::string& path, std::string_view format) {
+  std::string text = "No points could be read from the file \"" + path + "\"";
+  if (!format.empty()) text += " in the format \"" + std::string(format) + "\"";
+  return text + ".";
+}
+
+}  // namespace
+
 bool read_file_on_unit(PlotParametros& state, const std::string& path, bool name_fits, int unit,
-                       ReaderFunction reader, std::string_view open_failure) {
+                       ReaderFunction reader, std::string_view open_failure, std::string_view format) {
   // Opening only reads: a name that names no file is an error, never a new empty file.
   if (!name_fits || !open_input_unit(unit, path)) {
     error_message(open_failure);
     return false;
   }
-  if (reader) reader(state, *unit_input(unit));
+  if (!reader) {
+    close_unit(unit);
+    return true;
+  }
+  const int slot = state.cur_pattern;
+  try {
+    reader(state, *unit_input(unit));
+  } catch (const std::bad_alloc&) {
+    // A file too big for the memory there is: told as a file that cannot be opened, and the
+    // record keeps nothing of a read that stopped half way.
+    close_unit(unit);
+    if (slot >= 1 && slot <= max_patterns) {
+      pattern_profile& record = state.perfil[static_cast<std::size_t>(slot)];
+      record.npts = 0;
+      record.XPf.release();
+      record.YPf.release();
+    }
+    error_message(open_failure);
+    return false;
+  }
   close_unit(unit);
+  if (slot >= 1 && slot <= max_patterns && state.perfil[static_cast<std::size_t>(slot)].npts <= 0)
+    error_message(no_points_message(path, format));
   return true;
 }

@@ -13,6 +13,9 @@ inline constexpr int profile_unit = 2;
 
 // When the name does not fit its slot, or the file cannot be opened (it does not exist, is not
 // a regular file, cannot be read or is too large), the "Error Message" box shows open_failure
-// and nothing is read: false. Otherwise the reader runs; its status is the record's business.
+// and nothing is read: false; so does a read that runs out of memory. Otherwise the reader
+// runs; when it leaves the record with no points, an "Error Message" box names the file, and
+// the format when one is given (as the data-format list showed it).
 bool read_file_on_unit(PlotParametros& state, const std::string& path, bool name_fits, int unit,
-                       ReaderFunction reader, std::string_view open_failure);
+                       ReaderFunction reader, std::string_view open_failure,
+                       std::string_view format = {});

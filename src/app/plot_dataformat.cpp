@@ -51,12 +51,16 @@ void read_chosen_format(PlotParametros& state, int slot) {
   int row = 0;
   kit::wdialoggetradiobutton(IDC_DATA_RADIO, choice);
   kit::wdialoggetmenu1(IDC_FORMAT_LIST, row);
+  // A read that gives no point names the format as the list showed it.
+  std::string format;
+  kit::wdialoggetstring(IDC_FORMAT_LIST, format);
+  format = trimmed(format);
   if (choice == data_choice && data_format_row(row)) {
     read_file_on_unit(state, file_name, fits, data_unit, data_format_row(row)->read,
-                      "Problems opening the Data file ");
+                      "Problems opening the Data file ", format);
   } else if (choice == profile_choice && row == 1) {
     read_file_on_unit(state, file_name, fits, profile_unit, profile_format_row(row)->read,
-                      "Problems opening the Rietveld file ");
+                      "Problems opening the Rietveld file ", format);
   }
   // No row chosen, or a profile format that has no reader: nothing is read.
 }

@@ -49,14 +49,26 @@ void select_datafile(PlotParametros& state) {
   if (kit::winfodialog(kit::exit_button) != 1) return;
 
   // Only the names chosen now are split: the earlier slots keep their names and extensions.
-  // Names beyond the last slot are not taken.
+  // Names beyond the last slot are not taken, and the user is told which.
   const char separator = directory_separator(state);
-  for (const std::string& name : chosen_names(answer, separator)) {
-    if (state.npat >= max_patterns) break;
+  const std::vector<std::string> names = chosen_names(answer, separator);
+  std::string left_out;
+  int added = 0;
+  for (const std::string& name : names) {
+    if (state.npat >= max_patterns) {
+      left_out += "\n" + trimmed(name);
+      continue;
+    }
     ++state.npat;
+    ++added;
     store_slot_name(state, state.npat, name);
   }
-  state.cur_pattern = state.npat;
+  // When no name found a slot, no slot is current: loading must not read an old slot again in
+  // their place.
+  state.cur_pattern = added > 0 || names.empty() ? state.npat : 0;
+  if (!left_out.empty())
+    error_message("At most " + std::to_string(max_patterns) +
+                  " patterns can be loaded. These files were not added:" + left_out);
 }
 
 void read_datafile(PlotParametros& state) {

@@ -165,8 +165,11 @@ void draw_plotdat_3d(const PlotParametros& pp, const PlotGraphics& pg, int n, fl
   kit::ipgarea(0.15f, 0.2f, 0.85f, 0.8f);
   begin_view(pp, pg);
   if (n > 0) {
+    // The shortest pattern sets the count; a slot that holds no points takes no part in it.
     int nmin = std::numeric_limits<int>::max();
-    for (int i = 1; i <= n; ++i) nmin = std::min(nmin, points_held(pp.perfil[i], 1));
+    for (int i = 1; i <= n; ++i)
+      if (points_held(pp.perfil[i], 1) > 0) nmin = std::min(nmin, points_held(pp.perfil[i], 1));
+    if (nmin == std::numeric_limits<int>::max()) nmin = 0;
     std::vector<float> ztemp(static_cast<std::size_t>(nmin));
 
     kit::ipgnewplot1(6, n, nmin, 1, 1);
@@ -192,7 +195,8 @@ void draw_plotdat_3d(const PlotParametros& pp, const PlotGraphics& pg, int n, fl
       const pattern_profile& record = pp.perfil[i];
       std::fill(ztemp.begin(), ztemp.end(), static_cast<float>(i - 1));
       kit::ipgstyle(i, 0, 0, 0, pp.pattern_colours[1][i]);
-      kit::ipgxyztriplets(ztemp, row_of(record.XPf, 1, nmin), row_of(record.YPf, 1, nmin));
+      const int points = std::min(nmin, points_held(record, 1));
+      kit::ipgxyztriplets(ztemp, row_of(record.XPf, 1, points), row_of(record.YPf, 1, points));
     }
   }
   end_view(pp, pg);

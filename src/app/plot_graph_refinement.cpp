@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <ctime>
+#include <string>
 #include <string_view>
 
 #include "app/plot_general.h"
@@ -35,6 +37,36 @@ std::string base_name(const std::string& path, char separator) {
 bool file_exists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The second the run starts in, by the coarse clock the kernel stamps files with: the fine
+// clock runs a few milliseconds ahead of it, and a profile written at once could look older.
+std::time_t run_start() {
+  timespec now {};
+  if (::clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) return std::time(nullptr) - 1;
+  return now.tv_sec;
+}
+
+// Whether the file was last written before the second the run started in. Whole seconds,
+// because some file systems keep no finer times: a profile written in the run's first second
+// is never taken as old.
+bool written_before(const std::string& path, std::time_t start) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && info.st_mtim.tv_sec < start;
+}
+
+// What went wrong in a run, told in one box after the profile was loaded (or not found).
+void tell_run_failures(int status, const std::string& loaded, bool loaded_old,
+                       const std::string& looked_for) {
+  std::string text;
+  if (status != 0)
+    text += "The refinement program ended with status " + std::to_string(status) + ".";
+  if (!loaded.empty() && loaded_old)
+    text += std::string(text.empty() ? "" : "\n") + "The profile \"" + loaded +
+            "\" was not written by this run: it is older than the run's start.";
+  if (loaded.empty())
+    text += std::string(text.empty() ? "" : "\n") + "No profile was found: looked for " + looked_for + ".";
+  if (!text.empty()) error_message(text);
 }
 
 enum class ControlFile { read, cannot_open, too_short };
@@ -92,9 +124,11 @@ int run_quendrik(PlotParametros& state) {
     command.push_back(base_name(data, directory_separator(state)));
   }
   // Every name is its own word, passed as it is: no shell reads it.
+  const std::time_t start = run_start();
   if (!start_suite_program(command, kit::ios_wait,
                            "The refinement program is looked for on PATH."))
     return 0;
+  const int status = kit::ios_error_code();
 
   // The run's profile replaces whatever was shown.
   proc_new(state);
@@ -102,14 +136,18 @@ int run_quendrik(PlotParametros& state) {
   state.cur_pattern = 1;
   state.file_names[1] = slot_name(base);
   state.file_exts[1] = "prf";
-  if (file_exists(base + ".prf")) {
-    load_datafile(state);
-    return 1;
+  const std::string profile = base + ".prf";
+  const std::string numbered = base + "_1.prf";
+  std::string loaded;
+  if (file_exists(profile)) {
+    loaded = profile;
+  } else {
+    state.file_names[1] = slot_name(base + "_1");
+    if (file_exists(numbered)) loaded = numbered;
   }
-  state.file_names[1] = slot_name(base + "_1");
-  if (file_exists(base + "_1.prf")) {
-    load_datafile(state);
-    return 1;
-  }
-  return 0;
+  // Read before the time is looked at, so the box speaks of the file as it was read.
+  if (!loaded.empty()) load_datafile(state);
+  tell_run_failures(status, loaded, !loaded.empty() && written_before(loaded, start),
+                    "\"" + profile + "\" and \"" + numbered + "\"");
+  return loaded.empty() ? 0 : 1;
 }

@@ -21,5 +21,6 @@ struct PlotGraphics {
 };
 
 // The extents over records 1..n: smallest xmin, largest xmax, smallest ymin, largest ymax;
-// with n 0 the start values (the largest finite float, and minus it) come back unchanged.
+// records that hold no points do not count. With none that does, the start values (the largest
+// finite float, and minus it) come back unchanged.
 PlotLimits pattern_extents(const PlotParametros& pp, int n);

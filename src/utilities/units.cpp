@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <new>
 #include <system_error>
 
 #include "utilities/large_memory.h"
@@ -109,8 +110,8 @@ struct OpenFile {
 // The whole file. Only a regular file is taken: a directory, a pipe with no writer or an endless
 // device would otherwise hang the program or fill its memory. The open itself must not block
 // either (a FIFO's open waits for a writer), so it is non-blocking; for a regular file that
-// changes nothing. The size is read once; a file that grows meanwhile is read on in chunks,
-// still within max_input_bytes.
+// changes nothing. The file is read up to the size it had when it was opened: one that another
+// program is still writing could otherwise be followed until the memory runs out.
 bool read_whole_file(const std::string& path, std::string& text) {
   const OpenFile file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
   if (file.fd < 0) return false;
@@ -120,10 +121,16 @@ bool read_whole_file(const std::string& path, std::string& text) {
     return false;
   // Straight into the text, at the size stat gave; cut to what the file held.
   const auto expected = static_cast<std::size_t>(info.st_size);
-  text.clear();
-  text.reserve(expected);
-  advise_huge_pages(text.data(), expected);
-  text.resize(expected);
+  try {
+    text.clear();
+    text.reserve(expected);
+    advise_huge_pages(text.data(), expected);
+    text.resize(expected);
+  } catch (const std::bad_alloc&) {
+    // No memory for the file: it cannot be opened, like one beyond max_input_bytes.
+    std::string().swap(text);
+    return false;
+  }
   std::size_t filled = 0;
   while (filled < expected) {
     const ssize_t got = read_some(file.fd, text.data() + filled, expected - filled);
@@ -132,16 +139,7 @@ bool read_whole_file(const std::string& path, std::string& text) {
     filled += static_cast<std::size_t>(got);
   }
   text.resize(filled);
-  if (filled < expected) return true;
-  // A file that grew after stat is read on, in chunks.
-  char chunk[1 << 16];
-  for (;;) {
-    const ssize_t got = read_some(file.fd, chunk, sizeof chunk);
-    if (got < 0) return false;
-    if (got == 0) return true;
-    if (text.size() + static_cast<std::size_t>(got) > max_input_bytes) return false;
-    text.append(chunk, static_cast<std::size_t>(got));
-  }
+  return true;
 }
 
 bool open_input_unit(int unit, const std::string& path) {

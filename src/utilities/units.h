@@ -74,9 +74,10 @@ class TextOutput {
 // The highest unit number that get_logunit hands out.
 inline constexpr int max_logical_unit = 499;
 
-// The whole file as text, read without waiting: false when the file does not exist, is not a
-// regular file (a directory, a pipe, a device), cannot be read or is larger than
-// max_input_bytes.
+// The whole file as text, read without waiting and up to the size it had when it was opened
+// (what a writer adds meanwhile is not read): false when the file does not exist, is not a
+// regular file (a directory, a pipe, a device), cannot be read, is larger than max_input_bytes
+// or does not fit in the memory there is.
 bool read_whole_file(const std::string& path, std::string& text);
 
 // Connects the file to the unit for reading: the whole file is read now. A unit that was

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -349,6 +350,62 @@ TEST_F(ExternalPrograms, ProfileAfterTheRun) {
     EXPECT_EQ(state.file_exts[1], "prf");
     // The profile is read; without one, the record left by the case before is emptied.
     EXPECT_EQ(state.perfil[1].npts, c.result == 1 ? 12 : 0);
+  }
+}
+
+// A run that went wrong is told in one box after the loading, which stays as it was: a
+// non-zero status of the refinement program, a profile loaded that is older than the run, no
+// profile at all (with the names looked for). A profile written at once, in the second the run
+// started, is this run's.
+TEST_F(ExternalPrograms, RefinementFailuresAreTold) {
+  const std::string copy = "cp '" + profile_fixture + "' ";
+  struct Case {
+    const char* what;
+    std::string kelvo;         // the stand-in's lines
+    std::string old_profile;   // "" none, else ".prf" or "_1.prf" left an hour ago
+    int result;
+    std::vector<std::string> box;  // its sentences, {} when no box; @ stands for the base name
+  };
+  const std::string ended_1 = "The refinement program ended with status 1.";
+  const std::string old_prf = "The profile \"@.prf\" was not written by this run: it is older than the run's start.";
+  const std::string none = "No profile was found: looked for \"@.prf\" and \"@_1.prf\".";
+  const std::vector<Case> cases = {
+      {"writes its profile", copy + "\"$1.prf\"", "", 1, {}},
+      {"writes its profile over an old one", copy + "\"$1.prf\"", ".prf", 1, {}},
+      {"writes its profile, then fails", copy + "\"$1.prf\"\nexit 1", "", 1, {ended_1}},
+      {"fails beside an old profile", "exit 1", ".prf", 1, {ended_1, old_prf}},
+      {"ends well beside an old profile", "exit 0", ".prf", 1, {old_prf}},
+      {"writes _1.prf beside an old .prf", copy + "\"$1_1.prf\"", ".prf", 1, {old_prf}},
+      {"writes nothing", "", "", 0, {none}},
+      {"writes nothing and fails", "exit 3", "", 0, {"The refinement program ended with status 3.", none}},
+      {"killed", "kill -9 $$", "", 0, {"The refinement program ended with status 137.", none}},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kit::test_hook::enable();
+    write_program(bin(), "kelvo", c.kelvo);
+    const fs::path folder = root.path() / ("failing" + std::to_string(++run));
+    const std::string base = (folder / "sample").string();
+    const std::string control = write_control(folder / "sample.pcr", "NPATT 1");
+    if (!c.old_profile.empty()) {
+      const fs::path old = base + c.old_profile;
+      fs::copy_file(profile_fixture, old);
+      fs::last_write_time(old, fs::last_write_time(old) - std::chrono::hours(1));
+    }
+    kit::test_hook::answer_file_chooser({control});
+    EXPECT_EQ(run_quendrik(state), c.result);
+    EXPECT_EQ(words_of("kelvo").size(), 2u) << "the refinement program ran";
+    EXPECT_EQ(state.npat, 1);
+    EXPECT_EQ(state.perfil[1].npts, c.result == 1 ? 12 : 0) << "the loading stays as it is";
+    std::string text;
+    for (std::string sentence : c.box) {
+      for (std::size_t at; (at = sentence.find('@')) != std::string::npos;) sentence.replace(at, 1, base);
+      text += (text.empty() ? "" : "\n") + sentence;
+    }
+    std::vector<std::string> shown;
+    for (const auto& box : kit::test_hook::message_boxes()) shown.push_back(box.text);
+    EXPECT_EQ(shown, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{text});
   }
 }
 

@@ -81,17 +81,25 @@ TEST_F(Open, SeveralNamesFillTheSlotsUpToTheTenth) {
     int chosen;
     int npat_after;
     int first_new_file;  // file number that lands in slot in_use + 1; 0 when none does
+    int cur_after;       // 0: no slot is current, so nothing is read
+    std::string box;     // the names left out, told in one box; "" when none are
   };
+  const std::string left_out = "At most 10 patterns can be loaded. These files were not added:";
   const Case cases[] = {
-      {"three at once", 0, 3, 3, 1},
-      {"twelve at once", 0, 12, 10, 1},
-      {"three more with nine in use", 9, 3, 10, 1},
-      {"one more with all ten in use", 10, 1, 10, 0},
+      {"three at once", 0, 3, 3, 1, 3, ""},
+      {"twelve at once", 0, 12, 10, 1, 10, left_out + "\nnew11.xy\nnew12.xy"},
+      {"three more with nine in use", 9, 3, 10, 1, 10, left_out + "\nnew2.xy\nnew3.xy"},
+      {"one more with all ten in use", 10, 1, 10, 0, 0, left_out + "\nnew1.xy"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     init_val(state);
-    for (int i = 1; i <= c.in_use; ++i) put_slot(i, "old" + std::to_string(i), "xy");
+    hook::enable();
+    // The old slots name files that are there, so reading one again would show.
+    for (int i = 1; i <= c.in_use; ++i) {
+      put_slot(i, "old" + std::to_string(i), "xy");
+      file("old" + std::to_string(i) + ".xy", loading::xy_file());
+    }
     state.npat = c.in_use;
     std::vector<std::string> paths;
     for (int i = 1; i <= c.chosen; ++i)
@@ -99,7 +107,8 @@ TEST_F(Open, SeveralNamesFillTheSlotsUpToTheTenth) {
     open(paths);
 
     EXPECT_EQ(state.npat, c.npat_after);
-    EXPECT_EQ(state.cur_pattern, c.npat_after);
+    EXPECT_EQ(state.cur_pattern, c.cur_after);
+    EXPECT_EQ(box_texts(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
     for (int slot = c.in_use + 1; slot <= c.npat_after; ++slot) {
       const int number = c.first_new_file + slot - c.in_use - 1;
       EXPECT_EQ(trimmed(state.file_names[slot]), "new" + std::to_string(number)) << slot;
@@ -107,8 +116,13 @@ TEST_F(Open, SeveralNamesFillTheSlotsUpToTheTenth) {
     }
     for (int slot = 1; slot <= c.in_use; ++slot)
       EXPECT_EQ(trimmed(state.file_names[slot]), "old" + std::to_string(slot));
-    // Only the current slot is read: the last name taken, or the old slot 10 again.
-    for (int slot = 1; slot < c.npat_after; ++slot) EXPECT_EQ(state.perfil[slot].npts, 0) << slot;
+    // Only the current slot is read: the last name taken. With no name taken nothing is read,
+    // not the old slot 10 in its place.
+    for (int slot = 1; slot <= c.npat_after; ++slot) {
+      if (slot != c.cur_after) {
+        EXPECT_EQ(state.perfil[slot].npts, 0) << slot;
+      }
+    }
     if (c.first_new_file) {
       const int last_taken = c.npat_after - c.in_use;
       EXPECT_FLOAT_EQ(state.perfil[c.npat_after].xmax, 20.0f + static_cast<float>(last_taken));
@@ -181,6 +195,38 @@ TEST_F(Open, ProfilesAndDataAreNotMixed) {
   EXPECT_EQ(state.perfil[2].npts, 0);
   ASSERT_EQ(hook::message_boxes().size(), 1u);
   EXPECT_EQ(hook::message_boxes()[0].title, "Error Message");
+}
+
+// A read that leaves the current record with no points says so, naming the file; a read that
+// keeps some points, even with a bad line among them, says nothing.
+TEST_F(Open, AReadThatGivesNoPointIsTold) {
+  struct Case {
+    std::string name, bytes;
+    int npts;
+  };
+  const Case cases[] = {
+      // Three columns and no "---" line: the x-y reader finds no points.
+      {"scan.xye", "20.00 100.0 10.0\n20.02 120.0 10.9\n20.04 110.0 10.5\n", 0},
+      {"empty.xy", "", 0},
+      {"header.csv", "[Measurement conditions:]\r\n[Scan points]\r\nAngle,Intensity\r\n", 0},
+      {"junk.prf", "not a profile\n", 0},
+      {"half.xy", "Half\nx y\n---\n20 100\n21 abc\n", 1},
+      {"si.xy", loading::xy_file(), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    init_val(state);
+    hook::enable();
+    open({file(c.name, c.bytes)});
+    EXPECT_EQ(state.perfil[1].npts, c.npts);
+    if (c.npts > 0) {
+      EXPECT_TRUE(hook::message_boxes().empty());
+    } else {
+      EXPECT_EQ(box_texts(),
+                std::vector<std::string>{"No points could be read from the file \"" + c.name + "\"."});
+      EXPECT_EQ(hook::message_boxes()[0].title, "Error Message");
+    }
+  }
 }
 
 // Beyond 180 the x values are times of flight; the mark is never taken back by loading.

@@ -216,6 +216,41 @@ TEST_F(DataFormatDialog, AFailedOpenLeavesTheRecord) {
   }
 }
 
+// A row that makes nothing of the file says so, with the file and the format as the list
+// showed it; a row that reads points says nothing.
+TEST_F(DataFormatDialog, AWrongRowIsTold) {
+  file("run.dat", loading::free_format_file);
+  struct Case {
+    const char* what;
+    std::vector<std::function<void()>> choose;
+    std::vector<std::string> boxes;
+  };
+  const std::vector<Case> cases = {
+      {"free format", {pick(1)}, {}},
+      {"(X,Y,Sigma) format", {pick(12)},
+       {"No points could be read from the file \"run.dat\" in the format \"(X,Y,Sigma) format\"."}},
+      // The list the dialog comes up with spells this row its own way.
+      {"standard format, first list", {pick(8)},
+       {"No points could be read from the file \"run.dat\" in the format \"D1A/D2B (Standar format)\"."}},
+      {"standard format, after the radio buttons", {click(IDC_PRF_RADIO), click(IDC_DATA_RADIO), pick(8)},
+       {"No points could be read from the file \"run.dat\" in the format \"D1A/D2B/K9R (Standard format)\"."}},
+      // The profile reader tells its own complaint first.
+      {"a profile", {click(IDC_PRF_RADIO)},
+       {"Error in number of columns",
+        "No points could be read from the file \"run.dat\" in the format \"Quendrik\"."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    init_val(state);
+    hook::enable();
+    std::vector<std::function<void()>> steps = c.choose;
+    steps.push_back(click(1));
+    run_dialog("run.dat", steps);
+    EXPECT_EQ(box_texts(), c.boxes);
+    EXPECT_EQ(state.perfil[1].npts > 0, c.boxes.empty());
+  }
+}
+
 // While the dialog is up its loop takes every message: a close request of the main window
 // is passed over, and the program goes on.
 TEST_F(DataFormatDialog, AMainWindowCloseRequestIsIgnored) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/plot_general.h"
 #include "app/plot_graph_drawing.h"
 #include "app/plot_graph_mode.h"
 #include "app/plot_init.h"
@@ -334,6 +335,86 @@ TEST_F(PlotModeWindow, LegendTogglesWithItsMark) {
   });
   kit::test_hook::queue_window_close();
   run();
+}
+
+// Open with several names reads only the last; the slots left without points (and one whose
+// file held none) take no part in the full view nor in the perspective's point count, and the
+// legend still lists every slot. Load File of a file without points keeps the view of the data.
+TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
+  TempDir dir;
+  const auto old_dir = std::filesystem::current_path();
+  // x-y files: a title, "---", then x y a line. "wide" spans x 40..60 and y 100..500, "low"
+  // x 30..50 and y 200..800; "empty" has no byte and "nodash" no "---" line, so neither gives
+  // a point.
+  const std::string wide = dir.write("wide.xy", "Wide\n---\n40 100\n50 500\n60 100\n");
+  const std::string low = dir.write("low.xy", "Low\n---\n30 200\n40 800\n50 200\n");
+  const std::string empty = dir.write("empty.xy", "");
+  const std::string nodash = dir.write("nodash.xy", "No dash line\n40 100\n50 500\n");
+  constexpr float big = 3.4028235e38f;
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::string>> opens;  // one Open a row, several names at once
+    PlotLimits full;
+    int boxes;  // "No points could be read" boxes
+  };
+  const Case cases[] = {
+      {"two empty names before the data", {{empty, nodash, wide}}, {40, 60, 100, 500}, 0},
+      {"an empty slot between two patterns", {{low}, {empty, wide}}, {30, 60, 100, 800}, 0},
+      {"no slot with points", {{wide, nodash}}, {big, -big, big, -big}, 1},
+  };
+  // The legend's key of slot i starts half way across, 0.8 - 0.05 (i - 1) of the area's height up.
+  const auto key_pixels = [&](int i, bool (*accept)(const Rgb&)) {
+    const int x = static_cast<int>(0.5 * width());
+    const int y = static_cast<int>((1.0 - (0.15 + (0.8 - 0.05 * (i - 1)) * 0.7)) * height());
+    return count_pixels(window(), x - 2, y - 6, x + 40, y + 7, accept);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kit::test_hook::enable();
+    init_val(pp);
+    for (const auto& names : c.opens) {
+      kit::test_hook::answer_file_chooser(names);
+      select_datafile(pp);
+      load_datafile(pp);
+    }
+    ASSERT_EQ(pp.npat, 3 - (c.full.xmin == big));
+    EXPECT_EQ(static_cast<int>(kit::test_hook::message_boxes().size()), c.boxes);
+    then([&] {
+      EXPECT_EQ(mode.graphics().full_limits, c.full);
+      EXPECT_EQ(view(), c.full);
+    });
+    click(ID_LEGENDS);
+    then([&] {
+      // Slot 2 (blue) keeps its key, with or without points.
+      EXPECT_GT(key_pixels(2, [](const Rgb& x) { return is_bluish(x); }), 5);
+    });
+    click(ID_LEGENDS);
+    click(ID_PERSPECTIVE_3D);
+    then([&] {
+      ASSERT_EQ(mode.graphics().mode_2d, 0);
+      keep(std::string("plot_mode_empty_slots_3d_") + std::to_string(&c - cases));
+      // The last slot's pattern (green: slot 3, or red in the case of two slots) is drawn.
+      const int drawn = count_pixels(window(), 0, 0, width(), height(), [](const Rgb& x) {
+        return is_greenish(x) || is_reddish(x);
+      });
+      if (c.full.xmin == big)
+        EXPECT_EQ(drawn, 0);
+      else
+        EXPECT_GT(drawn, 20);
+    });
+    // Load File of a file without points: the box tells it, and the view stays the data's.
+    then([&] { kit::test_hook::answer_file_chooser({empty}); });
+    click(ID_LOAD_FILE);
+    then([&] {
+      EXPECT_EQ(mode.graphics().full_limits, c.full);
+      ASSERT_EQ(static_cast<int>(kit::test_hook::message_boxes().size()), c.boxes + 1);
+      EXPECT_EQ(kit::test_hook::message_boxes().back().text,
+                "No points could be read from the file \"empty.xy\".");
+    });
+    kit::test_hook::queue_window_close();
+    run();
+  }
+  std::filesystem::current_path(old_dir);
 }
 
 bool dark(const Rgb& c) { return c.r < 100 && c.g < 100 && c.b < 100; }

@@ -1,10 +1,14 @@
 // The unit registry: files read whole and handed out line by line, output files, lookup by file.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include <string>
@@ -94,6 +98,96 @@ TEST_F(UnitsTest, BigFileIsReadByteForByte) {
   EXPECT_EQ(unit_input(1)->text(), bytes);
   EXPECT_EQ(unit_input(1)->lines_left(), 300000);
 }
+// A file that another program is still writing is read up to the size it had when it was
+// opened: what the reader holds is the file's beginning, whole, and the read ends however fast
+// the writer goes. The writer stops by itself at a bounded size, so nothing here can hang.
+TEST_F(UnitsTest, AGrowingFileIsReadUpToItsSizeAtTheOpen) {
+  const std::string path = dir.write("growing.xy", "");
+  const std::string line = "1.0 2.0\n";
+  std::string chunk;
+  while (chunk.size() < (64u << 10)) chunk += line;
+  constexpr std::size_t bound = 64u << 20;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    for (std::size_t written = 0; written < bound;) {
+      const ssize_t got = ::write(fd, chunk.data(), chunk.size());
+      if (got <= 0) ::_exit(1);
+      written += static_cast<std::size_t>(got);
+    }
+    ::_exit(0);
+  }
+  ::close(fd);
+  // Read once the writer is well under way (or done: a fast writer may finish first).
+  struct stat info {};
+  int writer_status = 0;
+  bool writer_done = false;
+  while (::stat(path.c_str(), &info) == 0 && info.st_size < (4 << 20) && !writer_done)
+    writer_done = ::waitpid(writer, &writer_status, WNOHANG) == writer;
+  const auto before = static_cast<std::size_t>(info.st_size);
+  std::string text;
+  const bool read = read_whole_file(path, text);
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  const auto after = static_cast<std::size_t>(info.st_size);
+  if (!writer_done) {
+    ASSERT_EQ(::waitpid(writer, &writer_status, 0), writer);
+  }
+  EXPECT_TRUE(WIFEXITED(writer_status) && WEXITSTATUS(writer_status) == 0);
+
+  ASSERT_TRUE(read);
+  EXPECT_GE(text.size(), before);
+  EXPECT_LE(text.size(), after);
+  std::size_t wrong = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) wrong += text[i] != line[i % line.size()];
+  EXPECT_EQ(wrong, 0u) << "the beginning of the file, as written";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVENEL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVENEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// A file the memory cannot hold is a file that cannot be opened: false and the unit free,
+// never an abort. Tried in a child process whose address space is limited below the file's size
+// (a sparse file: no disk is used).
+TEST_F(UnitsTest, AFileTheMemoryCannotHoldIsNotOpened) {
+#ifdef TARVENEL_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the address sanitizer needs an unlimited address space";
+#else
+  const std::string path = dir.write("huge.xy", "");
+  ASSERT_EQ(::truncate(path.c_str(), 900LL << 20), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The address space in use now, plus room for 256 MiB more.
+    long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+      std::fclose(statm);
+    }
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
+    const rlimit space{limit, limit};
+    if (pages == 0 || ::setrlimit(RLIMIT_AS, &space) != 0) ::_exit(3);
+    // An exception that got out would end the program there: the child tells it by its status.
+    try {
+      const bool opened = open_input_unit(1, path);
+      ::_exit(opened ? 1 : unit_connected(1) ? 2 : 0);
+    } catch (...) {
+      ::_exit(4);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1 opened, 2 unit left connected, 3 no limit set, 4 an exception";
+#endif
+}
+
 TEST_F(UnitsTest, MissingFileOrDirectoryLeavesTheUnitFree) {
   EXPECT_FALSE(open_input_unit(2, (dir.path() / "missing.dat").string()));
   EXPECT_FALSE(unit_connected(2));
