@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "kit/text.h"
+
 namespace kit::detail {
 
 namespace {
@@ -16,24 +18,10 @@ const char* family_name(int family) {
   }
 }
 
-// Titles come from data files written on many systems: bytes that are not UTF-8 are taken as
-// Latin-1, so every title shows instead of pango refusing it.
-std::string displayable(const std::string& text) {
-  if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
-  std::string out;
-  for (const unsigned char c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 PangoLayout* make_layout(cairo_t* cr, const TextFont& font, const std::string& raw) {
-  const std::string text = displayable(raw);
+  // Titles and labels come from data files written on many systems: shown as the kit shows
+  // every text, so bytes that are not UTF-8 read as Latin-1 instead of pango refusing them.
+  const std::string text = shown_text_utf8(raw);
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* description = pango_font_description_new();
   pango_font_description_set_family(description, family_name(font.family));

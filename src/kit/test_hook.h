@@ -36,7 +36,7 @@ struct MessageBoxShown {
   int buttons = 0;
   int icon = 0;
   int default_button = 0;
-  std::string text;   // trailing blanks removed, as shown
+  std::string text;   // as shown, in UTF-8: trailing blanks removed, Latin-1 bytes as their characters
   std::string title;
 };
 void answer_message_box(int button);

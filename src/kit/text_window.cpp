@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string_view>
 
 #include "kit/room_reset.h"
 #include "kit/text.h"
@@ -23,11 +24,23 @@ namespace {
 
 QString display_text(const std::string& text) {
   // The buffer keeps CR LF line ends as the program wrote them; the view shows line breaks.
-  std::string shown;
-  shown.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) shown += text[i];
-  return to_qt(shown);
+  // Each line is a text the program wrote on its own, shown as the kit shows every text (a
+  // line of Latin-1 beside lines of UTF-8 keeps both readable).
+  QString shown;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t feed = text.find('\n', from);
+    const std::size_t end = feed == std::string::npos ? text.size() : feed + 1;
+    const std::string_view line(text.data() + from, end - from);
+    if (line.ends_with("\r\n")) {
+      shown += shown_text(line.substr(0, line.size() - 2));
+      shown += QChar('\n');
+    } else {
+      shown += shown_text(line);
+    }
+    from = end;
+  }
+  return shown;
 }
 
 class ChildWindow : public QWidget {
@@ -114,7 +127,7 @@ void windowopenchild2(int& handle, const ChildWindowOptions& options) {
   while (find_child(free_handle)) ++free_handle;
 
   auto* window = new ChildWindow(main_window_widget());
-  window->setWindowTitle(to_qt(trimmed_blanks_and_nuls(options.title)));
+  window->setWindowTitle(shown_text(trimmed_blanks_and_nuls(options.title)));
   const int width = options.width > 0 ? options.width : std::max(winfoscreen(screen_width) / 2, 200);
   const int height = options.height > 0 ? options.height : std::max(winfoscreen(screen_height) / 2, 100);
   window->resize(width, height);

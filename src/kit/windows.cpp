@@ -101,7 +101,7 @@ class MainWindow : public QMainWindow {
 
   void show_part(int index) {
     if (index < 0 || index >= static_cast<int>(parts.size())) return;
-    parts[static_cast<std::size_t>(index)]->setText(to_qt(part_texts[static_cast<std::size_t>(index)]));
+    parts[static_cast<std::size_t>(index)]->setText(shown_text(part_texts[static_cast<std::size_t>(index)]));
   }
 
  protected:
@@ -326,6 +326,7 @@ void windowstatusbarparts(int count, const std::vector<int>& widths) {
   for (int i = 0; i < count; ++i) {
     const int width = i < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(i)] : -1;
     auto* label = new QLabel(bar);
+    label->setTextFormat(Qt::PlainText);  // a file name is shown as it is, whatever it holds
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(1);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

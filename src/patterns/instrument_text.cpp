@@ -44,6 +44,18 @@ void getnum_columns(std::string_view line, std::span<float> values, std::span<in
   getnum_tabs_as_blanks(line, values, integers, count);
 }
 
+bool items_past_last_line(TextInput& input, int count, int per_line, std::size_t width) {
+  std::string_view last;
+  if (!input.backspace() || !input.read_line(last)) return false;
+  const int on_last = count - per_line * ((count - 1) / per_line);
+  for (int j = 0; j < on_last; ++j) {
+    const std::size_t from = static_cast<std::size_t>(j) * width;
+    if (from >= last.size()) return true;
+    if (is_blank(last.substr(from, width))) return true;
+  }
+  return false;
+}
+
 bool allocate_instrument(pattern_profile& record, int points) {
   if (!allocate_record(record, RecordShape::instrument, points)) {
     record.npts = 0;

@@ -14,6 +14,7 @@
 // Row 2 is the square of sigma. The count is INT((end - start)/step + 1.005): an end that is
 // not a whole number of steps from the start is cut back to the last whole step.
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "patterns/fixed_column_reader.h"
@@ -22,6 +23,14 @@
 #include "patterns/instrument_text.h"
 #include "patterns/reader_frame.h"
 #include "patterns/readers.h"
+
+namespace {
+
+// F7.2,1X,F8.1,1X,F5.1: one triplet takes 22 columns, five of them a line of 110.
+constexpr int d4_triplets_per_line = 5;
+constexpr std::size_t d4_triplet_width = 22;
+
+}  // namespace
 
 int read_instrm_7_file(PlotParametros& state, TextInput& input) {
   static const FormattedLayout head_line("I5,1X,F5.0,1X,A72");
@@ -43,6 +52,9 @@ int read_instrm_7_file(PlotParametros& state, TextInput& input) {
   if (!read_fixed(input, data_line,
                   ReadList().interleaved(npts, {record->XPf.row_data(1), record->YPf.row_data(1), sigma})))
     return status;
+  // A block that ends inside its last line: the triplets past the line's end would read as
+  // zeros from the padding, a point at x = 0 that the file never held.
+  if (items_past_last_line(input, npts, d4_triplets_per_line, d4_triplet_width)) return status;
 
   for (int i = 0; i < npts; ++i) sigma[i] = 0.5f * sigma[i] * sigma[i];
   set_title(*record, title);

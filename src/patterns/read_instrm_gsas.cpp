@@ -46,21 +46,6 @@ std::vector<std::string> bank_fields(const std::string& line) {
 constexpr int alt_triplets_per_line = 4;
 constexpr std::size_t alt_triplet_width = 20;
 
-// After a read of `count` items, `per_line` to a line of `width` columns each: whether one of
-// the items on the last line read stands wholly in blank columns or beyond the line's end,
-// where the line was cut short.
-bool points_past_last_line(TextInput& input, int count, int per_line, std::size_t width) {
-  std::string_view last;
-  if (!input.backspace() || !input.read_line(last)) return false;
-  const int on_last = count - per_line * ((count - 1) / per_line);
-  for (int j = 0; j < on_last; ++j) {
-    const std::size_t from = static_cast<std::size_t>(j) * width;
-    if (from >= last.size()) return true;
-    if (last.substr(from, width).find_first_not_of(" \t") == std::string_view::npos) return true;
-  }
-  return false;
-}
-
 // A text field: its first 8 characters, padded with blanks.
 std::string eight(std::string_view field) {
   std::string text(field.substr(0, 8));
@@ -140,7 +125,7 @@ int read_instrm_12_file(PlotParametros& state, TextInput& input) {
     if (!read_fixed(input, alt_data, ReadList().interleaved(n, {x, y, second}))) return status;
     // A file cut inside its last line: the triplets beyond the cut read as zeros, which are
     // no points. The data have ended early, as when the block runs out of lines.
-    if (points_past_last_line(input, n, alt_triplets_per_line, alt_triplet_width)) return status;
+    if (items_past_last_line(input, n, alt_triplets_per_line, alt_triplet_width)) return status;
     for (int i = 0; i < n; ++i) x[i] = 0.03125f * x[i];
     if (ralf) {
       // Each rate is taken over the bin up to the next x: a bin that is not wider than 0 (the

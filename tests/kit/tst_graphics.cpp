@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/canvas.h"
+#include "kit/draw_text.h"
 #include "kit/graphics.h"
 #include "kit/presentation_graphics.h"
 #include "support/pictures.h"
@@ -89,6 +90,22 @@ TEST_F(WindowPicture, TextIsCentredOnItsPoint) {
   EXPECT_GT(count_pixels(picture(), 0, 100, 400, 200, red), 200);
   EXPECT_EQ(count_pixels(picture(), 0, 0, 4, 300, red), 0);
   EXPECT_EQ(count_pixels(picture(), 396, 0, 400, 300, red), 0);
+}
+
+// A title of Latin-1 bytes (an old data file's) reaches pango as its characters: it lays out
+// exactly as the same title in UTF-8.
+TEST(DrawnText, Latin1TitleIsDrawnAsItsCharacters) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 10, 10);
+  cairo_t* cr = cairo_create(surface);
+  const kit::detail::TextFont font{101, 0, 20.0};
+  const kit::detail::TextSize latin1 = kit::detail::measure_text(cr, font, "Z\xE4hlung 2\xB0 \xC5ngstr\xF6m");
+  const kit::detail::TextSize utf8 =
+      kit::detail::measure_text(cr, font, "Z\xC3\xA4hlung 2\xC2\xB0 \xC3\x85ngstr\xC3\xB6m");
+  EXPECT_GT(latin1.width, 0.0);
+  EXPECT_EQ(latin1.width, utf8.width);
+  EXPECT_EQ(latin1.height, utf8.height);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
 }
 
 TEST_F(WindowPicture, ExclusiveOrTwiceGivesBackTheExactPicture) {

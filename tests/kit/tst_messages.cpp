@@ -1,9 +1,14 @@
 // The message queue, message boxes and the test hook that scripts them.
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "kit/message_box.h"
 #include "kit/message_queue.h"
@@ -149,6 +154,63 @@ TEST(MessageBox, RealBoxReportsTheButtonPressed) {
     EXPECT_EQ(kit::winfodialog(kit::exit_button), expected);
   }
 }
+
+// Box texts are shown as written: plain text whatever they look like, blanks kept, every
+// character readable, bytes that are not UTF-8 as Latin-1. Each text goes once through the
+// hook and once into a real box.
+struct BoxText {
+  const char* name;
+  std::string bytes;
+  std::string shown;  // UTF-8
+};
+
+void PrintTo(const BoxText& c, std::ostream* os) { *os << c.name; }
+
+class BoxTexts : public testing::TestWithParam<BoxText> {};
+
+TEST_P(BoxTexts, ShowAsWritten) {
+  const BoxText& c = GetParam();
+  kit::test_hook::enable(true);
+  kit::wmessagebox(kit::mb_ok, kit::mb_icon_warning, 1, c.bytes, "Error Message");
+  ASSERT_EQ(kit::test_hook::message_boxes().size(), 1u);
+  EXPECT_EQ(kit::test_hook::message_boxes()[0].text, c.shown);
+  kit::test_hook::enable(false);
+
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen = true;
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    QLabel* label = nullptr;
+    for (QLabel* child : box->findChildren<QLabel*>())
+      if (!child->text().isEmpty()) label = child;
+    ASSERT_NE(label, nullptr);
+    // Zero-width spaces are where a long word may wrap; they are no characters of the text.
+    EXPECT_EQ(QString(label->text()).remove(QChar(0x200B)).toStdString(), c.shown);
+    // The whole text fits in the label as it is laid out, and the box on the screen.
+    const QRect needed = QFontMetrics(label->font())
+                             .boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text());
+    EXPECT_LE(needed.width(), label->width());
+    EXPECT_LE(needed.height(), label->height());
+    EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
+    box->button(QMessageBox::Ok)->click();
+  });
+  kit::wmessagebox(kit::mb_ok, kit::mb_icon_warning, 1, c.bytes, "Error Message");
+  EXPECT_TRUE(seen);
+}
+
+const std::string long_name = "run_" + std::string(146, 'x');  // 150 characters, no separator
+
+INSTANTIATE_TEST_SUITE_P(Texts, BoxTexts, testing::Values(
+    BoxText{"html_like", "Line read: <i>  2Theta    Yobs    Ycal", "Line read: <i>  2Theta    Yobs    Ycal"},
+    BoxText{"entities", "a &lt; b &amp; <b>c</b>", "a &lt; b &amp; <b>c</b>"},
+    BoxText{"long_word", "Cannot read " + long_name, "Cannot read " + long_name},
+    BoxText{"latin1", "Z\xE4hlung 2\xB0 \xC5ngstr\xF6m", "Z\xC3\xA4hlung 2\xC2\xB0 \xC3\x85ngstr\xC3\xB6m"},
+    BoxText{"utf8", "2\xCE\xB8 in \xC3\x85", "2\xCE\xB8 in \xC3\x85"},
+    // A UTF-8 lead byte with nothing after it: not UTF-8, so Latin-1 throughout.
+    BoxText{"utf8_cut", "Ende \xC3", "Ende \xC3\x83"}),
+    [](const testing::TestParamInfo<BoxText>& info) { return std::string(info.param.name); });
 
 TEST(MessageBoxDeathTest, AnUnscriptedWaitStopsTheTestInsteadOfHanging) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

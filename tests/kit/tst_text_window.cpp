@@ -69,6 +69,22 @@ TEST_F(TextWindow, BufferKeepsCrLfAndTheViewShowsLines) {
   EXPECT_EQ(shown_text(handle), "zero\nfirst\nsecond\n!");
 }
 
+// Each line shows as written: a line that looks like HTML as plain text with its blanks, a line
+// of Latin-1 bytes as its characters beside a line of UTF-8; whether appended or drawn again.
+TEST_F(TextWindow, LinesShowAsWritten) {
+  const int handle = open({.title = "Info Window"});
+  kit::weditfile(" ", {});
+  kit::windowselect(handle);
+  for (const char* line : {"Line read: <i>  2Theta    Yobs\r\n", "Z\xE4hlung 2\xB0\r\n", "2\xCE\xB8 in \xC3\x85\r\n"})
+    kit::weditputtextpart(line, kit::winfoeditor(handle, kit::editor_characters) + 1);
+  const QString lines = QString::fromUtf8("Line read: <i>  2Theta    Yobs\nZ\xC3\xA4hlung 2\xC2\xB0\n2\xCE\xB8 in \xC3\x85\n");
+  EXPECT_EQ(shown_text(handle), lines);
+  kit::weditputtextpart("top\r\n", 1);
+  EXPECT_EQ(shown_text(handle), "top\n" + lines);
+  EXPECT_EQ(kit::child_window_buffer(handle),
+            "top\r\nLine read: <i>  2Theta    Yobs\r\nZ\xE4hlung 2\xB0\r\n2\xCE\xB8 in \xC3\x85\r\n");
+}
+
 TEST_F(TextWindow, InsertGoesToTheSelectedWindowOnly) {
   const int handle = open({.title = "Info Window"});
   kit::weditfile(" ", {});

@@ -1,6 +1,7 @@
 // The main window: its commands, mouse, exposes, resizes and close requests as messages, the
 // toolbar places, check marks and the status bar.
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QStatusTipEvent>
@@ -202,6 +203,17 @@ TEST_F(Windows, StatusBarPartsAndMenuHelp) {
   QStatusTipEvent gone("");
   QApplication::sendEvent(kit::main_window_widget(), &gone);
   EXPECT_EQ(kit::test_hook::status_bar_text(1), " c");
+
+  // A file name shows as it is: plain text, Latin-1 bytes as their characters.
+  kit::windowoutstatusbar(2, "<b>Z\xE4hlung.dat</b>");
+  EXPECT_EQ(kit::test_hook::status_bar_text(2), "<b>Z\xC3\xA4hlung.dat</b>");
+  int parts_with_it = 0;
+  for (const QLabel* part : kit::main_window_widget()->findChildren<QLabel*>()) {
+    if (!part->text().startsWith("<b>")) continue;
+    ++parts_with_it;
+    EXPECT_EQ(part->textFormat(), Qt::PlainText);
+  }
+  EXPECT_EQ(parts_with_it, 1);
 }
 
 }  // namespace

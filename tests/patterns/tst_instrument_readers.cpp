@@ -410,6 +410,17 @@ const std::string ill_head =
 const std::string gsas_std_line = repeated(" 1   100", 10) + "\n";  // 10(F2.0,F6.0)
 const std::string dmc_line = repeated("     10.", 10) + "\n";
 const std::string std_line = repeated(" 1   100", 10) + "\n";
+// D4/D20L data, 5(F7.2,1X,F8.1,1X,F5.1): a triplet is x in columns 1-7, y in 9-16 and sigma
+// in 18-22; five make a line of 110 columns.
+const std::string d4_line =
+    "  10.00" " " "   100.0" " " "  1.0" "  10.10" " " "   110.0" " " "  2.0"
+    "  10.20" " " "   120.0" " " "  1.0" "  10.30" " " "   130.0" " " "  2.0"
+    "  10.40" " " "   140.0" " " "  1.0" "\n";
+// Four triplets, 88 columns; and the fifth that makes the line whole.
+const std::string d4_four =
+    "  19.50" " " "  9500.0" " " "  3.0" "  19.60" " " "  9600.0" " " "  1.0"
+    "  19.70" " " "  9700.0" " " "  1.0" "  19.80" " " "  9800.0" " " "  1.0";
+const std::string d4_fifth = "  19.90" " " "  9900.0" " " "  1.0";
 
 INSTANTIATE_TEST_SUITE_P(Cases, ComposedFiles, testing::Values(
     // Free format: 2201 points from 10 to 120 in steps of 0.05; a repeat count fills them.
@@ -448,6 +459,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComposedFiles, testing::Values(
     // D4/D20L: the title starts in column 13, so a first line of 12 characters has none.
     TextCase{9, "    1 1.000 \n  10.00    100.0   2.0\n",
              {"d4_short_first_line", 0, 1, true, {{1, 10, 100, 2}}, "", 10, 10, 100, 100}},
+    // D4/D20L: a count of 100 and 19 lines of five triplets, then a last line of four. The
+    // 100th triplet is not on the line: the data end early, with no point at x = 0. The
+    // triplets read stay as read (row 2 still sigma).
+    TextCase{9, "  100   1.0 t\n" + repeated(d4_line, 19) + d4_four + "\n",
+             {"d4_99_of_100", 1, 100, true, {{96, 19.5f, 9500, 3}, {99, 19.8f, 9800, 1}}, ""}},
+    // The same with the fifth triplet's columns left blank (a line padded to 110 columns).
+    TextCase{9, "  100   1.0 t\n" + repeated(d4_line, 19) + d4_four + std::string(22, ' ') + "\n",
+             {"d4_99_of_100_blank_fifth", 1, 100, true, {}, ""}},
+    // The last line whole, and a count of 99 with the same four on the last line: all read.
+    TextCase{9, "  100   1.0 t\n" + repeated(d4_line, 19) + d4_four + d4_fifth + "\n",
+             {"d4_100_of_100", 0, 100, true,
+              {{1, 10, 100, 0.5f}, {2, 10.1f, 110, 2}, {100, 19.9f, 9900, 0.5f}}, "t", 10, 19.9f, 100, 9900}},
+    TextCase{9, "   99   1.0 t\n" + repeated(d4_line, 19) + d4_four + "\n",
+             {"d4_99_of_99", 0, 99, true, {{99, 19.8f, 9800, 0.5f}}, "t", 10, 19.8f, 100, 9800}},
     // Socabim: two counts a line separated by a comma give two values a line.
     TextCase{11, "_2THETA=10\n_STEPSIZE=1\n_STEPCOUNT=4\n_COUNTS\n5,6\n7,8\n",
              {"socabim_comma_pairs", 0, 4, true, {{3, 12, 7, 7}, {4, 13, 8, 8}}, "", 10, 13, 5, 8}},
