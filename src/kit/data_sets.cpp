@@ -12,6 +12,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "kit/segment_clip.h"
+
 namespace kit::detail {
 
 namespace {
@@ -370,12 +372,18 @@ class Raster {
     row(y)[x] = colour_;
   }
 
+  // The pixel loops keep the image and the colour in locals: a pixel written through a
+  // pointer could, for all the compiler knows, be a member.
   void column_span(int x, int y0, int y1) {
     if (x < left_ || x >= right_) return;
     if (y0 > y1) std::swap(y0, y1);
     y0 = std::max(y0, top_);
     y1 = std::min(y1, bottom_ - 1);
-    for (int y = y0; y <= y1; ++y) row(y)[x] = colour_;
+    if (y0 > y1) return;
+    const std::uint32_t colour = colour_;
+    const std::ptrdiff_t step = stride_ / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t));
+    std::uint32_t* pixel = row(y0) + x;
+    for (int y = y0; y <= y1; ++y, pixel += step) *pixel = colour;
   }
 
   void row_span(int y, int x0, int x1) {
@@ -416,8 +424,13 @@ class Raster {
     const int dx = std::abs(ix1 - ix0), sx = ix0 < ix1 ? 1 : -1;
     const int dy = -std::abs(iy1 - iy0), sy = iy0 < iy1 ? 1 : -1;
     int err = dx + dy;
+    const int left = left_, right = right_, top = top_, bottom = bottom_;
+    unsigned char* const data = data_;
+    const std::ptrdiff_t stride = stride_;
+    const std::uint32_t colour = colour_;
     for (;;) {
-      put(ix0, iy0);
+      if (ix0 >= left && ix0 < right && iy0 >= top && iy0 < bottom)
+        reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(iy0) * stride)[ix0] = colour;
       if (ix0 == ix1 && iy0 == iy1) break;
       const int e2 = 2 * err;
       if (e2 >= dy) { err += dy; ix0 += sx; }
@@ -430,33 +443,12 @@ class Raster {
     return reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
   }
 
-  // Liang-Barsky against [left, right) x [top, bottom).
+  // Against [left, right) x [top, bottom): the far edges are pulled in by a hair, so that
+  // the cut end's pixel lies inside.
   bool clip(double& x0, double& y0, double& x1, double& y1) const {
-    const double xmin = left_, xmax = right_ - 1e-6, ymin = top_, ymax = bottom_ - 1e-6;
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - xmin, xmax - x0, y0 - ymin, ymax - y0};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0.0) {
-        if (q[i] < 0.0) return false;
-        continue;
-      }
-      const double t = q[i] / p[i];
-      if (p[i] < 0.0) {
-        if (t > t1) return false;
-        t0 = std::max(t0, t);
-      } else {
-        if (t < t0) return false;
-        t1 = std::min(t1, t);
-      }
-    }
-    const double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
-    x1 = x0 + t1 * dx;
-    y1 = y0 + t1 * dy;
-    x0 = nx0;
-    y0 = ny0;
-    return true;
+    const ClipBox box{static_cast<double>(left_), static_cast<double>(top_), right_ - 1e-6,
+                      bottom_ - 1e-6};
+    return clip_segment(x0, y0, x1, y1, box);
   }
 
   cairo_surface_t* surface_;
@@ -493,19 +485,35 @@ void draw_crosses(Raster& raster, const std::vector<MarkerAt>& markers, int arm)
   }
 }
 
-void path_line(cairo_t* cr, const std::vector<Run>& runs) {
+// The runs as one path through their points. A segment that reaches out of cairo's reach of
+// the clip rectangle is cut to it first; the rest go to cairo exactly as they are.
+void path_line(cairo_t* cr, const std::vector<Run>& runs, const ClipBox& clip) {
   cairo_new_path(cr);
+  const ClipBox reach = within_reach(clip);
   bool started = false;
+  bool last_in = false;  // the last point lies in reach, and the path ends on it
   double lx = 0, ly = 0;
   auto to = [&](double x, double y) {
+    const bool in = reach.holds(x, y);
     if (!started) {
-      cairo_move_to(cr, x, y);
+      if (in) cairo_move_to(cr, x, y);
       started = true;
     } else if (x != lx || y != ly) {
-      cairo_line_to(cr, x, y);
+      if (in && last_in) [[likely]] {
+        cairo_line_to(cr, x, y);
+      } else {
+        double x0 = lx, y0 = ly, x1 = x, y1 = y;
+        if (clip_segment(x0, y0, x1, y1, reach)) {
+          if (!last_in) cairo_move_to(cr, x0, y0);
+          cairo_line_to(cr, x1, y1);
+        }
+      }
+    } else {
+      return;
     }
     lx = x;
     ly = y;
+    last_in = in;
   };
   for (const Run& r : runs) {
     to(r.first_x, r.first_y);
@@ -586,7 +594,8 @@ void draw_set(const DrawTarget& target, const SetMapping& mapping, const float* 
       set_source(cr, look.line_colour);
       cairo_set_line_width(cr, target.raster ? 1.0 : paper_line_width);
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      path_line(cr, runs);
+      path_line(cr, runs, {mapping.clip_left, mapping.clip_top, mapping.clip_right,
+                           mapping.clip_bottom});
       cairo_stroke(cr);
       cairo_destroy(cr);
     }

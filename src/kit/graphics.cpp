@@ -12,6 +12,7 @@
 #include "kit/graphics_state.h"
 #include "kit/draw_text.h"
 #include "kit/text.h"
+#include "kit/segment_clip.h"
 
 namespace kit {
 
@@ -267,11 +268,17 @@ void igrlineto(float x, float y) {
     detail::repaint();
     return;
   }
+  double ax = detail::line_x(t, x0), ay = detail::line_y(t, y0);
+  double bx = detail::line_x(t, x), by = detail::line_y(t, y);
+  // Ends from data far outside the target are cut to within cairo's reach of it.
+  const detail::ClipBox reach = detail::within_reach({0.0, 0.0, t.width, t.height});
+  if (!(reach.holds(ax, ay) && reach.holds(bx, by)) && !detail::clip_segment(ax, ay, bx, by, reach))
+    return;
   cairo_t* cr = detail::begin();
   detail::set_source(cr, state().colour);
   cairo_set_line_width(cr, 1.0);
-  cairo_move_to(cr, detail::line_x(t, x0), detail::line_y(t, y0));
-  cairo_line_to(cr, detail::line_x(t, x), detail::line_y(t, y));
+  cairo_move_to(cr, ax, ay);
+  cairo_line_to(cr, bx, by);
   cairo_stroke(cr);
   detail::finished(cr);
 }

@@ -10,8 +10,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/plot_graph_drawing.h"
+#include "app/plot_view_steps.h"
+#include "app/rc_parametros.h"
 #include "kit/bitmap.h"
 #include "kit/canvas.h"
 #include "kit/graphics.h"
@@ -56,6 +59,85 @@ const auto red = [](const Rgb& c) { return is_reddish(c); };
 const auto blue = [](const Rgb& c) { return is_bluish(c); };
 const auto green = [](const Rgb& c) { return is_greenish(c); };
 const auto dark = [](const Rgb& c) { return c.r < 100 && c.g < 100 && c.b < 100; };
+
+// The gap file: x = 0, 100, ..., 900 and y = 0, but 100 at x 400 and 200 at x 500. As a profile
+// (three rows) the calculated curve has the same shape and the difference is zero.
+void gap_record(PlotParametros& pp, bool profile) {
+  pattern_profile& r = pp.perfil[1];
+  const int rows = profile ? 3 : 1;
+  r.npts = 10;
+  r.XPf.allocate(rows, 10);
+  r.YPf.allocate(profile ? 3 : 2, 10);
+  r.title = "Gap" + std::string(77, ' ');
+  for (int k = 1; k <= 10; ++k) {
+    const float x = 100.0f * static_cast<float>(k - 1);
+    const float y = x == 400.0f ? 100.0f : x == 500.0f ? 200.0f : 0.0f;
+    for (int row = 1; row <= rows; ++row) r.XPf(row, k) = x;
+    r.YPf(1, k) = y;
+    if (profile) {
+      r.YPf(2, k) = y;
+      r.YPf(3, k) = 0.0f;
+    }
+  }
+  r.xmin = 0.0f;
+  r.xmax = 900.0f;
+  r.ymin = profile ? -100.0f : 0.0f;
+  r.ymax = 200.0f;
+  pp.npat = 1;
+  pp.diff_offset = -50.0f;
+  pp.refl.clear();
+  pp.nrefl = 0;
+}
+
+// The view after pressing zoom-in-x the given number of times on the full view.
+PlotLimits zoomed_in_x(const PlotParametros& pp, int presses) {
+  const PlotLimits full = pattern_extents(pp, 1);
+  PlotLimits view = full;
+  for (int k = 0; k < presses; ++k)
+    navigate_view(ID_ZOOM_IN_X, view, full, view.xmax - view.xmin, view.ymax - view.ymin);
+  return view;
+}
+
+// Looks inside the plot area, margin pixels in from the frame (clear of the scales' ticks),
+// for lines that run along the given curves (data y as a function of data x): columns counts
+// the columns where each curve lies inside, on_curves those where every such curve has ink
+// within tolerance rows, stray the inked pixels near no curve.
+struct CurveProbe {
+  int columns = 0, on_curves = 0, stray = 0;
+};
+
+template <class... Curve>
+CurveProbe probe_curves(cairo_surface_t* image, const PlotPlace& at, int margin, double tolerance,
+                        Curve... curves) {
+  CurveProbe probe;
+  const int top = static_cast<int>(at.top()) + margin, bottom = static_cast<int>(at.bottom()) - margin;
+  for (int x = static_cast<int>(at.left()) + margin; x < static_cast<int>(at.right()) - margin; ++x) {
+    const double ux = at.ux1 + (x + 0.5 - at.left()) / (at.right() - at.left()) * (at.ux2 - at.ux1);
+    std::vector<double> rows;
+    for (const double uy : {curves(ux)...})
+      rows.push_back(at.bottom() - (uy - at.uy1) / (at.uy2 - at.uy1) * (at.bottom() - at.top()));
+    std::vector<bool> found(rows.size(), false);
+    bool every_inside = true;
+    for (const double row : rows) every_inside = every_inside && row > top && row < bottom;
+    for (int y = top; y < bottom; ++y) {
+      if (is_white(pixel_at(image, x, y))) continue;
+      bool near = false;
+      for (std::size_t k = 0; k < rows.size(); ++k)
+        if (std::abs(y + 0.5 - rows[k]) <= tolerance) near = found[k] = true;
+      probe.stray += !near;
+    }
+    if (!every_inside) continue;
+    ++probe.columns;
+    bool all = true;
+    for (const bool f : found) all = all && f;
+    probe.on_curves += all;
+  }
+  return probe;
+}
+
+// The gap file's line between x 400 and 500, where a zoomed view lies.
+double gap_line(double x) { return 100.0 + (x - 400.0); }
+double zero_line(double) { return -50.0; }  // the zero difference, shifted by diff_offset
 
 class PlotDrawing : public ::testing::Test {
  protected:
@@ -145,6 +227,31 @@ TEST_F(PlotDrawing, NothingOfTheDataLeavesThePlotArea) {
   EXPECT_EQ(count_outside(bitmap(), 120, 90, 680, 510, 0, red), 0);
   EXPECT_EQ(count_outside(bitmap(), 120, 90, 680, 510, 0, blue), 0);
   (void)at;
+}
+
+// Zoomed in on x until the view lies between two points far outside it (130 presses leave a
+// view a thousandth wide, the neighbours tens of millions of pixels away): the line between
+// them crosses the whole plot, and no other line shows, in the 2D and the profile view.
+TEST_F(PlotDrawing, AViewBetweenTwoFarPointsShowsOnlyTheLineBetweenThem) {
+  for (const bool profile : {false, true}) {
+    for (const int presses : {30, 80, 130, 160}) {
+      SCOPED_TRACE((profile ? "profile, " : "2D, ") + std::to_string(presses) + " presses");
+      gap_record(pp_, profile);
+      pg_.prf_mode = profile;
+      const PlotLimits view = zoomed_in_x(pp_, presses);
+      ASSERT_LT(view.xmin, 450.0f);
+      ASSERT_GT(view.xmin, 400.0f);
+      ASSERT_LT(view.xmax, 500.0f);
+      draw(view);
+      keep(bitmap(), std::string(profile ? "gap_profile_" : "gap_2d_") + std::to_string(presses));
+      const PlotPlace at{800, 600, view.xmin, view.xmax, view.ymin, profile ? view.ymax : 1.1 * view.ymax};
+      const CurveProbe probe = profile ? probe_curves(bitmap(), at, 20, 2.0, gap_line, zero_line)
+                                       : probe_curves(bitmap(), at, 20, 2.0, gap_line);
+      EXPECT_GT(probe.columns, 500);
+      EXPECT_EQ(probe.on_curves, probe.columns);
+      EXPECT_EQ(probe.stray, 0);
+    }
+  }
 }
 
 TEST_F(PlotDrawing, OverlayPutsEachPatternAtItsPointsAndTheYAxisReachesTenPercentAbove) {
@@ -415,6 +522,24 @@ TEST_F(PlotPostScript, ProfileOnPaperHasItsMarkersTicksAndNothingOutside) {
                           static_cast<int>(at.right()), static_cast<int>(at.bottom()), 2, red), 0);
   EXPECT_TRUE(is_white(pixel_at(page, 5, 5)));
   cairo_surface_destroy(page);
+}
+
+TEST_F(PlotPostScript, AViewBetweenTwoFarPointsShowsOnlyTheLineBetweenThemOnPaper) {
+  for (const bool profile : {false, true}) {
+    SCOPED_TRACE(profile ? "profile" : "2D");
+    gap_record(pp_, profile);
+    pg_.prf_mode = profile;
+    view_ = zoomed_in_x(pp_, 130);
+    cairo_surface_t* page = print_to_png(profile ? "gap_profile_paper" : "gap_2d_paper");
+    ASSERT_NE(page, nullptr);
+    const PlotPlace at{1684, 1190, view_.xmin, view_.xmax, view_.ymin, profile ? view_.ymax : 1.1 * view_.ymax};
+    const CurveProbe probe = profile ? probe_curves(page, at, 40, 3.0, gap_line, zero_line)
+                                     : probe_curves(page, at, 40, 3.0, gap_line);
+    EXPECT_GT(probe.columns, 1000);
+    EXPECT_EQ(probe.on_curves, probe.columns);
+    EXPECT_EQ(probe.stray, 0);
+    cairo_surface_destroy(page);
+  }
 }
 
 TEST_F(PlotPostScript, ExchangeTurnsABlackBackgroundWhiteOnPaperAndOnlyForThatFile) {

@@ -450,4 +450,60 @@ TEST_F(DataSets, EveryPixelHoldingAPointCarriesItsMarker) {
   EXPECT_EQ(wrong, 0);
 }
 
+// A segment between two points far outside the plot area, through its centre: the true line
+// crosses the whole area and nothing else of it shows, however far the points lie (cairo's
+// fixed-point coordinates end at a few million device units).
+TEST_F(DataSets, ALineBetweenFarPointsCrossesTheAreaAndDrawsNothingElse) {
+  struct Case {
+    double dx, dy;  // units from the centre (0.5, 0) to each point, one on either side
+  };
+  const Case cases[] = {{10, 0}, {1e3, 0}, {1e5, 1e3}, {1e7, 0}, {1e4, 1e4}, {1e7, 1e7}};
+  const auto inked = [](const Rgb& c) { return !is_white(c); };
+  for (const Case& c : cases) {
+    kit::igrareaclear();
+    const std::vector<float> xs{static_cast<float>(0.5 - c.dx), static_cast<float>(0.5 + c.dx)};
+    const std::vector<float> ys{static_cast<float>(-c.dy), static_cast<float>(c.dy)};
+    plot(xs, ys);
+    // Units 0..1 across pixels 40..360 and -1..1 up pixels 270..30; the line through the
+    // points as single precision holds them.
+    int columns = 0, columns_on_line = 0, off_line = 0;
+    for (int x = 41; x < 360; ++x) {
+      const double ux = (x + 0.5 - 40.0) / 320.0;
+      const double uy = ys[0] + (ux - xs[0]) * (double{ys[1]} - ys[0]) / (double{xs[1]} - xs[0]);
+      const double row = 150.0 - 120.0 * uy;
+      if (row < 32 || row > 268) continue;
+      ++columns;
+      bool on_line = false;
+      for (int y = 31; y < 270; ++y) {
+        if (!inked(pixel_at(picture(), x, y))) continue;
+        if (std::abs(y + 0.5 - row) <= 2) on_line = true;
+        else ++off_line;
+      }
+      columns_on_line += on_line;
+    }
+    EXPECT_EQ(columns_on_line, columns) << c.dx << " " << c.dy;
+    EXPECT_EQ(off_line, 0) << c.dx << " " << c.dy;
+    EXPECT_EQ(count_pixels(picture(), 362, 0, 400, 300, inked), 0);
+    EXPECT_EQ(count_pixels(picture(), 0, 0, 39, 300, inked), 0);
+  }
+}
+
+// A line of the basic graphics whose far end lies a million units off (a Bragg tick of a
+// view zoomed in on its intensity) still runs to its near end and along its own column.
+TEST_F(WindowPicture, ALineToAFarEndRunsStraightToItsNearEnd) {
+  kit::igrcolourn(255);
+  kit::igrmoveto(0.5f, 1e6f);
+  kit::igrlineto(0.5f, 0.5f);
+  const auto red = [](const Rgb& c) { return c == Rgb{255, 0, 0}; };
+  EXPECT_EQ(count_pixels(picture(), 200, 0, 201, 150, red), 150);
+  EXPECT_EQ(count_pixels(picture(), 0, 0, 400, 300, red), count_pixels(picture(), 200, 0, 201, 151, red));
+  kit::igrareaclear();
+  kit::igrmoveto(-3e6f, 0.25f);
+  kit::igrlineto(2e7f, 0.25f);
+  // The near end is held on the last column's centre: that column is half covered.
+  const int row = count_pixels(picture(), 0, 225, 400, 226, red);
+  EXPECT_GE(row, 399);
+  EXPECT_EQ(count_pixels(picture(), 0, 0, 400, 300, red), row);
+}
+
 }  // namespace
