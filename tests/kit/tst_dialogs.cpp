@@ -415,7 +415,7 @@ TEST_F(Dialogs, RealFileChooserKeepsEveryNameTypedOrPicked) {
       {58, "cime.dat", {}, folder + "/cime.dat"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed.toStdString() + c.picked.join(',').toStdString() + " flags " + std::to_string(c.flags));
+    SCOPED_TRACE((c.typed + c.picked.join(',')).toStdString() + " flags " + std::to_string(c.flags));
     bool still_up = false;
     QString complaint;
     QTimer::singleShot(0, [&] {
