@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
 #include <QStringList>
 #include <filesystem>
 #include <system_error>
@@ -45,6 +48,39 @@ std::string chosen_name(const std::vector<std::string>& paths) {
   return name;
 }
 
+// The chooser answers with the files highlighted in its list whenever there are any, and with the
+// names in its name field only when none is. Typing several names highlights those the filter
+// shows and skips the others, so the list would answer for part of what was typed, in its own
+// order. The name field holds what was typed, or what was picked (the chooser writes the picks
+// there in the order picked), so when it differs from the highlighted files they are let go and
+// the chooser takes every name from the field, in order, and checks each one exists as it does
+// for a highlighted file.
+class FileChooser : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    if (fileMode() == ExistingFiles) {
+      auto* field = findChild<QLineEdit*>("fileNameEdit");
+      auto* list = findChild<QListView*>("listView");
+      if (field && list && list->selectionModel() && !field->text().isEmpty() &&
+          field->text() != as_written(list->selectionModel()->selectedRows()))
+        list->selectionModel()->clearSelection();
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  // The highlighted files as the chooser writes them into its name field.
+  static QString as_written(const QModelIndexList& rows) {
+    QStringList names;
+    for (const QModelIndex& row : rows) names << row.data().toString();
+    if (names.size() > 1)
+      for (QString& name : names) name = '"' + name + '"';
+    return names.join(' ');
+  }
+};
+
 }  // namespace
 
 void wselectfile2(const std::string& filter, int flags, std::string& name, const std::string& title) {
@@ -52,7 +88,7 @@ void wselectfile2(const std::string& filter, int flags, std::string& name, const
   std::vector<std::string> paths;
   const test_hook::FileChooserShown shown{filter, flags, name, trimmed_blanks_and_nuls(title)};
   if (!test_hook::detail::answer_file_chooser(shown, cancelled, paths)) {
-    QFileDialog dialog(main_window_widget(), to_qt(trimmed_blanks_and_nuls(title)));
+    FileChooser dialog(main_window_widget(), to_qt(trimmed_blanks_and_nuls(title)));
     dialog.setNameFilter(qt_filter(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (flags & fd_save) {
@@ -62,10 +98,8 @@ void wselectfile2(const std::string& filter, int flags, std::string& name, const
     } else {
       dialog.setFileMode((flags & fd_multi_select) ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     }
-    if (flags & fd_check_pattern) {
-      const QString first = qt_filter(filter).section('(', 1).section(')', 0, 0).section(' ', 0, 0);
-      if (first.startsWith("*.") && !first.mid(1).contains('*')) dialog.setDefaultSuffix(first.mid(2));
-    }
+    // fd_check_pattern adds no extension: a typed name is taken as typed, and the program
+    // picks the reader by the name's own extension.
     const std::string proposed = trimmed_blanks_and_nuls(name);
     if (!proposed.empty()) dialog.selectFile(QFile::decodeName(proposed.c_str()));
     cancelled = dialog.exec() != QDialog::Accepted;

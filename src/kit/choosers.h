@@ -13,7 +13,7 @@ enum : int {
   fd_prompt = 2,         // open: the file must exist; save: confirm replacing a file
   fd_keep_dir = 8,       // the chosen file's directory becomes the working directory
   fd_multi_select = 16,  // several files may be chosen
-  fd_check_pattern = 32, // a name typed without an extension gets the filter's
+  fd_check_pattern = 32, // accepted; a typed name is taken as typed, no extension added
 };
 
 // filter: pairs of description and patterns, each followed by '|'

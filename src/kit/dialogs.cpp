@@ -11,10 +11,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
+#include <qdrawutil.h>
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -32,13 +35,16 @@
 namespace kit {
 namespace {
 
-// Dialog units follow the dialog font: a quarter of the average character width across, an
-// eighth of the character height down.
+// Dialog units follow the dialog font as dialog tables have always been reckoned: across, a
+// quarter of the base width, the average of the 52 letters rounded to a whole pixel; down, an
+// eighth of the character height. The font's own average character width is narrower than
+// the letters' (it counts every glyph), and texts laid out in letters were cut with it.
 struct DialogUnits {
   double x, y;
   DialogUnits() {
     const QFontMetrics metrics(QApplication::font());
-    x = std::max(1, metrics.averageCharWidth()) / 4.0;
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    x = std::max(1, (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2) / 4.0;
     y = std::max(1, metrics.height()) / 8.0;
   }
   QRect rect(int left, int top, int width, int height) const {
@@ -46,6 +52,39 @@ struct DialogUnits {
                  static_cast<int>(width * x + 0.5), static_cast<int>(height * y + 0.5));
   }
 };
+
+// A group box as dialog tables draw it: the frame's top line runs through the middle of the
+// caption, which breaks it a little in from the left, so a box placed in dialog units frames
+// the fields placed inside it. (The widget style puts the caption above the frame and starts
+// the frame a line lower.)
+class GroupFrame : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+    qDrawShadeRect(&painter, frame, palette(), true, 1, 0);
+    if (title().isEmpty()) return;
+    const int indent = metrics.averageCharWidth();
+    const int gap = std::max(2, indent / 3);
+    const int caption_width = std::min(metrics.horizontalAdvance(title()) + 2 * gap, width() - 2 * indent);
+    const QRect caption(indent, 0, caption_width, metrics.height());
+    painter.fillRect(caption, palette().brush(backgroundRole()));
+    style()->drawItemText(&painter, caption.adjusted(gap, 0, -gap, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          palette(), isEnabled(), title(), QPalette::WindowText);
+  }
+};
+
+// A label or radio button at least as wide as its text, so that a font wider than the one the
+// table was laid out in does not cut it; it grows to the right, as its text runs.
+void fit_text(QWidget* widget, int dialog_width) {
+  if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QRadioButton*>(widget)) return;
+  const int needed = std::min(widget->sizeHint().width(), dialog_width - widget->x());
+  if (needed > widget->width()) widget->resize(needed, widget->height());
+}
 
 class ResourceDialog : public QDialog {
  public:
@@ -63,6 +102,7 @@ class ResourceDialog : public QDialog {
       // A drop-down list's height in the table is the height of its list when dropped; closed
       // it is one line high.
       if (auto* list = qobject_cast<QComboBox*>(widget)) list->resize(list->width(), list->sizeHint().height());
+      fit_text(widget, width());
       fields[field.id] = widget;
     }
     // Group boxes are frames behind the fields, whatever their place in the table.
@@ -128,7 +168,7 @@ class ResourceDialog : public QDialog {
   QWidget* make_field(const FieldResource& field, QButtonGroup*& group) {
     switch (field.kind) {
       case FieldKind::group_box:
-        return new QGroupBox(to_qt(field.text), this);
+        return new GroupFrame(to_qt(field.text), this);
       case FieldKind::label: {
         auto* label = new QLabel(to_qt(field.text), this);
         if (field.text_colour >= 0) {

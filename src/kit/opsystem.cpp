@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 
 #include "kit/room_reset.h"
 #include "kit/text.h"
@@ -28,7 +30,7 @@ std::vector<pid_t>& running_children() {
 int last_error = 0;
 int start_status = ios_started;
 
-// Commands started without waiting are reaped here, so none is left as a zombie.
+// Commands left over by reap_when_finished are reaped here, at the next command.
 void reap_finished_children() {
   auto& pids = running_children();
   for (auto it = pids.begin(); it != pids.end();) {
@@ -39,6 +41,21 @@ void reap_finished_children() {
     } else {
       ++it;
     }
+  }
+}
+
+// A command started without waiting gets a thread of its own that waits for it and reaps it the
+// moment it ends, so it is never left a zombie while the program sits idle. The thread waits
+// for that one child only: a command that is waited for keeps its own exit status.
+void reap_when_finished(pid_t pid) {
+  try {
+    std::thread([pid] {
+      int status = 0;
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+    running_children().push_back(pid);  // no thread to be had: reaped at the next command
   }
 }
 
@@ -96,7 +113,7 @@ void ioscommand(const std::vector<std::string>& words, int wait) {
   }
   start_status = ios_started;
   if (wait != ios_wait) {
-    running_children().push_back(pid);
+    reap_when_finished(pid);
     return;
   }
   int status = 0;

@@ -32,7 +32,7 @@ void iosvariable(const std::string& name, std::string& value);
 // No shell stands in between: every word reaches the program as one argument, byte for byte,
 // so nothing a directory or file name holds can ever be read as shell syntax.
 // With wait = ios_wait (2) it returns when the program has finished; otherwise at once, and
-// the finished program is reaped later.
+// the program is reaped as soon as it ends.
 enum : int { ios_wait = 2 };
 void ioscommand(const std::vector<std::string>& words, int wait = 0);
 

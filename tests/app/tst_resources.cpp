@@ -2,8 +2,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include "app/rc_parametros.h"
@@ -162,7 +165,10 @@ TEST_F(Resources, DialogsAreBuiltFromTheirTables) {
       ASSERT_NE(widget, nullptr);
       EXPECT_NEAR(widget->x(), field.x * scale_x, 1.0);
       EXPECT_NEAR(widget->y(), field.y * scale_y, 1.0);
-      EXPECT_NEAR(widget->width(), field.width * scale_x, 1.0);
+      // A label or radio button grows to the right to show its text whole, no more.
+      const bool grows = qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget);
+      EXPECT_NEAR(widget->width(), grows ? std::max(field.width * scale_x, 1.0 * widget->sizeHint().width())
+                                         : field.width * scale_x, 1.0);
       EXPECT_LE(widget->geometry().right(), dialog->width());
     }
     kit::wdialogunload();
@@ -191,6 +197,61 @@ TEST_F(Resources, DialogsAreBuiltFromTheirTables) {
     credited = credited || label->text().contains("the Tarvenel developers", Qt::CaseInsensitive);
   EXPECT_TRUE(credited);
   kit::wdialogunload();
+}
+
+// Rows of the picture that hold ink (a pixel much darker than the background) in the columns
+// from left to right, leaving out rows where nearly every one of those columns is ink: those
+// are lines, not letters.
+std::vector<int> letter_rows(const QImage& image, QRgb background, int left, int right) {
+  std::vector<int> rows;
+  for (int y = 0; y < image.height(); ++y) {
+    int ink = 0;
+    for (int x = left; x < right; ++x) ink += qGray(image.pixel(x, y)) < qGray(background) - 80;
+    if (ink > 0 && ink < (right - left) * 9 / 10) rows.push_back(y);
+  }
+  return rows;
+}
+
+// Every text of the three dialogs shows whole in the font the dialog is drawn with, and every
+// group box's caption sits on its frame: the frame's top line runs through the caption's
+// letters (they are drawn on it, not above it), so the box frames the fields placed in it.
+TEST_F(Resources, EveryDialogTextShowsWholeAndCaptionsSitOnTheirFrames) {
+  int boxes = 0;
+  for (const kit::DialogResource& table : dialog_tables()) {
+    SCOPED_TRACE(table.id);
+    kit::wdialogload(table.id);
+    QDialog* dialog = kit::current_dialog_widget();
+    ASSERT_NE(dialog, nullptr);
+    for (const kit::FieldResource& field : table.fields) {
+      SCOPED_TRACE(field.id);
+      QWidget* widget = kit::dialog_field_widget(field.id);
+      ASSERT_NE(widget, nullptr);
+      const QFontMetrics metrics = widget->fontMetrics();
+      if (qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget)) {
+        EXPECT_LE(widget->sizeHint().width(), widget->width()) << field.text;
+        EXPECT_LE(widget->sizeHint().height(), widget->height()) << field.text;
+      } else if (qobject_cast<QPushButton*>(widget)) {
+        const int margin = widget->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget);
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(field.text)) + 2 * margin, widget->width())
+            << field.text;
+      } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        ++boxes;
+        const QImage image = box->grab().toImage();
+        const QRgb background = image.pixel(image.width() / 2, image.height() / 2);
+        const int caption_width = metrics.horizontalAdvance(box->title()) + 2 * metrics.averageCharWidth();
+        const std::vector<int> letters = letter_rows(image, background, 0, caption_width);
+        ASSERT_FALSE(letters.empty()) << "no caption drawn";
+        int frame_top = -1;
+        for (int y = 0; y < image.height() && frame_top < 0; ++y)
+          if (qGray(image.pixel(image.width() - 10, y)) < qGray(background) - 10) frame_top = y;
+        EXPECT_GT(frame_top, letters.front()) << field.text;
+        EXPECT_LT(frame_top, letters.back()) << field.text;
+        EXPECT_LE(caption_width, box->width());
+      }
+    }
+    kit::wdialogunload();
+  }
+  EXPECT_EQ(boxes, 4);
 }
 
 }  // namespace

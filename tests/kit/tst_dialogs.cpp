@@ -5,6 +5,10 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -345,6 +349,111 @@ TEST_F(Dialogs, RealFileChooserShowsTheFilterAndReturnsTheChoice) {
   EXPECT_EQ(filters, (QStringList{"Input Data File (*.dat *.csv)", "Rietveld File (*.prf)"}));
   EXPECT_EQ(kit::winfodialog(kit::exit_button), 1);
   EXPECT_EQ(name, a);
+}
+
+// Waits, within a bound, until the chooser's list shows the file: the directory is read in the
+// background, and only a shown file is highlighted as its name is typed.
+QModelIndex shown_in_chooser(QListView* view, const QString& file) {
+  QTimer tick;  // wakes the wait below while the folder is read
+  tick.start(10);
+  for (int round = 0; round < 3000; ++round) {
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(root); ++row) {
+      const QModelIndex index = view->model()->index(row, 0, root);
+      if (index.data().toString() == file) return index;
+    }
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  return {};
+}
+
+void type_keys(QWidget* widget, const QString& text) {
+  widget->setFocus();
+  for (const QChar c : text) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &key);
+  }
+}
+
+void ctrl_click(QListView* view, const QModelIndex& index) {
+  const QPointF at = view->visualRect(index).center();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::ControlModifier);
+    QApplication::sendEvent(view->viewport(), &click);
+  }
+}
+
+// The real chooser, worked as a user works it: names typed into its name field, or files
+// picked in its list. A name is taken as typed (no extension is added to one that has none),
+// and every name comes back, in the order typed or picked, also when the filter shows one of
+// them (that one is highlighted as it is typed) and hides the other.
+TEST_F(Dialogs, RealFileChooserKeepsEveryNameTypedOrPicked) {
+  kit::test_hook::enable(false);
+  TempDir dir;
+  for (const char* file : {"lactose.xy", "cime.dat", "al.dat", "sample"}) dir.write(file, "1 2\n");
+  const std::string folder = dir.path().string();
+  const auto several = [&](std::initializer_list<const char*> names) {
+    std::string name = folder;
+    for (const char* file : names) name += std::string(1, '\0') + file;
+    return name;
+  };
+  struct Case {
+    int flags;
+    QString typed;
+    QStringList picked;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {58, "sample", {}, folder + "/sample"},
+      {42, "sample", {}, folder + "/sample"},
+      {58, "cime", {}, ""},  // no such file: the chooser says so and stays up
+      {58, "\"lactose.xy\" \"cime.dat\"", {}, several({"lactose.xy", "cime.dat"})},
+      {58, "\"cime.dat\" \"lactose.xy\"", {}, several({"cime.dat", "lactose.xy"})},
+      {58, "\"cime.dat\" \"al.dat\"", {}, several({"cime.dat", "al.dat"})},
+      {58, "", {"cime.dat", "al.dat"}, several({"cime.dat", "al.dat"})},
+      {58, "cime.dat", {}, folder + "/cime.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.typed + c.picked.join(',')).toStdString() + " flags " + std::to_string(c.flags));
+    bool still_up = false;
+    QString complaint;
+    QTimer::singleShot(0, [&] {
+      auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(chooser, nullptr);
+      auto* view = chooser->findChild<QListView*>("listView");
+      auto* edit = chooser->findChild<QLineEdit*>("fileNameEdit");
+      chooser->setDirectory(QString::fromStdString(folder));  // it opens where the last one ended
+      if (!view || !edit || !shown_in_chooser(view, "cime.dat").isValid()) {
+        ADD_FAILURE() << "no name field, or the folder was not read";
+        chooser->reject();
+        return;
+      }
+      for (const QString& file : c.picked) ctrl_click(view, shown_in_chooser(view, file));
+      type_keys(edit, c.typed);
+      // A name that names no file is told in a box over the chooser; it is closed as it comes.
+      QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          complaint = box->text();
+          box->done(QMessageBox::Ok);
+        }
+      });
+      QMetaObject::invokeMethod(chooser, "accept");
+      still_up = chooser->isVisible();
+      if (still_up) chooser->reject();
+    });
+    std::string name(250, ' ');
+    kit::wselectfile2("Input Data File|*.dat;*.csv|Rietveld File|*.prf|", c.flags, name, "Tarvenel Program");
+    if (c.name.empty()) {
+      EXPECT_TRUE(still_up);
+      EXPECT_TRUE(complaint.contains("File not found")) << complaint.toStdString();
+      EXPECT_EQ(kit::winfodialog(kit::exit_button), 2);
+    } else {
+      EXPECT_FALSE(still_up) << complaint.toStdString();
+      EXPECT_EQ(kit::winfodialog(kit::exit_button), 1);
+      EXPECT_EQ(name, c.name);
+    }
+  }
 }
 
 TEST_F(Dialogs, ColourChooser) {

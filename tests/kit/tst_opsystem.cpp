@@ -1,8 +1,14 @@
 // Arguments, environment and the command runner.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "kit/opsystem.h"
 #include "support/test_files.h"
@@ -56,6 +62,43 @@ TEST(OpSystem, CommandWordsWaitingOrNot) {
   for (int i = 0; i < 100 && read_file_bytes(later).empty(); ++i)
     kit::ioscommand({"sleep", "0.05"}, kit::ios_wait);
   EXPECT_EQ(read_file_bytes(later), "later\n");
+}
+
+// True while pid is a child of this process, running or a zombie. /proc/<pid>/stat holds
+// "pid (name) state ppid ..."; the name may hold blanks, so the fields are read after its ')'.
+bool is_our_child(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) return false;
+  std::istringstream fields(line.substr(line.rfind(')') + 1));
+  char state = 0;
+  int parent = 0;
+  fields >> state >> parent;
+  return parent == getpid();
+}
+
+// A program that is not waited for is reaped when it ends, with no other command after it
+// (the editor is started and the program then sits idle); a waited run after it still gets
+// its own exit status.
+TEST(OpSystem, AProgramNotWaitedForLeavesNoZombie) {
+  TempDir dir;
+  const std::string pid_file = (dir.path() / "pid").string();
+  kit::ioscommand({"/bin/sh", "-c", "echo $$ > \"$0\"", pid_file});
+  EXPECT_EQ(kit::ios_start_status(), kit::ios_started);
+  // The bound only keeps a fault from hanging the test; a reaped child passes at once.
+  int pid = 0;
+  bool gone = false;
+  for (int i = 0; i < 3000 && !gone; ++i) {
+    if (pid == 0) pid = std::atoi(read_file_bytes(pid_file).c_str());
+    gone = pid > 0 && !is_our_child(pid);
+    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_GT(pid, 0) << "the program did not run";
+  EXPECT_TRUE(gone) << "process " << pid << " is still a child of ours (a zombie)";
+
+  kit::ioscommand({"/bin/sh", "-c", "sleep 0.1; exit 0"});
+  kit::ioscommand({"/bin/sh", "-c", "exit 5"}, kit::ios_wait);
+  EXPECT_EQ(kit::ios_error_code(), 5);
 }
 
 // What cannot be started is known at once, waited for or not, in the shell's numbers.
