@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "patterns/plot_parametros.h"
+#include "patterns/reader_frame.h"
 #include "patterns/reader_registry.h"
 #include "utilities/fixed_text.h"
 #include "utilities/units.h"
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
       opened = false;
       status = 1;
-      state.perfil[1] = pattern_profile{};
+      reset_record(state.perfil[1]);
     }
     close_unit(unit);
     if (!opened) std::fprintf(stderr, "tarvenel-read: cannot open %s\n", path.c_str());

@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "patterns/reader_frame.h"
 #include "utilities/io_messages.h"
 #include "utilities/units.h"
 
@@ -29,24 +30,18 @@ bool read_file_on_unit(PlotParametros& state, const std::string& path, bool name
     close_unit(unit);
     return true;
   }
-  const int slot = state.cur_pattern;
+  pattern_profile* record = current_record(state);
   try {
     reader(state, *unit_input(unit));
   } catch (const std::bad_alloc&) {
     // A file too big for the memory there is: told as a file that cannot be opened, and the
     // record keeps nothing of a read that stopped half way.
     close_unit(unit);
-    if (slot >= 1 && slot <= max_patterns) {
-      pattern_profile& record = state.perfil[static_cast<std::size_t>(slot)];
-      record.npts = 0;
-      record.XPf.release();
-      record.YPf.release();
-    }
+    if (record) reset_record(*record);
     error_message(open_failure);
     return false;
   }
   close_unit(unit);
-  if (slot >= 1 && slot <= max_patterns && state.perfil[static_cast<std::size_t>(slot)].npts <= 0)
-    error_message(no_points_message(path, format));
+  if (record && record->npts <= 0) error_message(no_points_message(path, format));
   return true;
 }
