@@ -1,12 +1,15 @@
 #include "kit/message_box.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QTextBoundaryFinder>
 
 #include <cstdio>
+#include <vector>
 
 #include "kit/room_reset.h"
 #include "kit/test_hook.h"
@@ -19,33 +22,70 @@ int last_exit_button = 0;
 
 // Break opportunities (zero-width spaces) between the characters of a word longer than any box
 // line holds, a long file name say: Qt wraps a box's text only at word boundaries and would
-// cut such a word off at the box's edge. Shorter words still wrap whole.
+// cut such a word off at the box's edge. Shorter words still wrap whole. The break
+// opportunities are no characters of the text: written_at maps each position of the shown text
+// (and its end) to the text as written, so that what is copied from the box is that text.
 constexpr int longest_unbroken_word = 40;
 constexpr QChar zero_width_space(0x200B);
 
-QString with_long_words_breakable(const QString& text) {
-  QString out;
+struct BreakableText {
+  QString written;
+  QString shown;
+  std::vector<qsizetype> written_at;
+
+  QString as_written(qsizetype from, qsizetype to) const {
+    const qsizetype start = written_at[static_cast<std::size_t>(from)];
+    return written.sliced(start, written_at[static_cast<std::size_t>(to)] - start);
+  }
+};
+
+BreakableText with_long_words_breakable(const QString& text) {
+  BreakableText out{text, {}, {}};
+  const auto keep = [&](qsizetype from, qsizetype to) {
+    out.shown += text.sliced(from, to - from);
+    for (qsizetype at = from; at < to; ++at) out.written_at.push_back(at);
+  };
   qsizetype at = 0;
   while (at < text.size()) {
     const bool blank = text.at(at).isSpace();
     qsizetype end = at;
     while (end < text.size() && text.at(end).isSpace() == blank) ++end;
-    const QString part = text.sliced(at, end - at);
-    if (blank || part.size() <= longest_unbroken_word) {
-      out += part;
+    if (blank || end - at <= longest_unbroken_word) {
+      keep(at, end);
     } else {
       // Between whole characters only: never inside a surrogate pair or before an accent.
-      QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, part);
+      QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text.sliced(at, end - at));
       qsizetype from = 0;
       for (qsizetype to = characters.toNextBoundary(); to != -1; to = characters.toNextBoundary()) {
-        if (from > 0) out += zero_width_space;
-        out += part.sliced(from, to - from);
+        if (from > 0) {
+          out.shown += zero_width_space;
+          out.written_at.push_back(at + from);
+        }
+        keep(at + from, at + to);
         from = to;
       }
     }
     at = end;
   }
+  out.written_at.push_back(text.size());
   return out;
+}
+
+// Qt copies a label's selection as the characters shown, break opportunities and all (to the
+// clipboard on Copy, to the selection on X11 as it is made). A copy of the label's selection is
+// replaced by the same part of the text as written. Qt copies a no-break space as a blank and a
+// paragraph or line separator as a line end; the comparison allows for that.
+void copy_as_written(const QLabel& label, const BreakableText& text, QClipboard::Mode mode) {
+  if (!label.hasSelectedText()) return;
+  const qsizetype from = label.selectionStart();
+  const qsizetype to = from + label.selectedText().size();
+  QString selected = text.shown.sliced(from, to - from);
+  selected.replace(QChar::Nbsp, u' ').replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const QString copied = clipboard->text(mode);
+  const QString written = text.as_written(from, to);
+  if (copied != selected || copied == written) return;
+  clipboard->setText(written, mode);
 }
 
 QMessageBox::Icon qt_icon(int icon) {
@@ -86,9 +126,13 @@ void wmessagebox(int buttons, int icon, int default_button, const std::string& t
     return;
   }
 
+  const BreakableText breakable = with_long_words_breakable(shown_message);
   QMessageBox box(qt_icon(icon), shown_title, QString(), QMessageBox::NoButton, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
-  box.setText(with_long_words_breakable(shown_message));
+  box.setText(breakable.shown);
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, label,
+                     [label, &breakable](QClipboard::Mode mode) { copy_as_written(*label, breakable, mode); });
   QPushButton* first = nullptr;
   QPushButton* second = nullptr;
   if (yes_no) {

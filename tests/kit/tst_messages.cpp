@@ -1,6 +1,9 @@
 // The message queue, message boxes and the test hook that scripts them.
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -157,7 +160,7 @@ TEST(MessageBox, RealBoxReportsTheButtonPressed) {
 
 // Box texts are shown as written: plain text whatever they look like, blanks kept, every
 // character readable, bytes that are not UTF-8 as Latin-1. Each text goes once through the
-// hook and once into a real box.
+// hook and once into a real box, where it is selected whole and copied.
 struct BoxText {
   const char* name;
   std::string bytes;
@@ -194,6 +197,15 @@ TEST_P(BoxTexts, ShowAsWritten) {
     EXPECT_LE(needed.width(), label->width());
     EXPECT_LE(needed.height(), label->height());
     EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
+    // What the user selects and copies is the text as written.
+    QGuiApplication::clipboard()->clear();
+    for (const QKeySequence::StandardKey key : {QKeySequence::SelectAll, QKeySequence::Copy}) {
+      const QKeyCombination keys = QKeySequence(key)[0];
+      QKeyEvent press(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
+      QApplication::sendEvent(label, &press);
+    }
+    EXPECT_EQ(label->selectedText().size(), label->text().size());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.shown);
     box->button(QMessageBox::Ok)->click();
   });
   kit::wmessagebox(kit::mb_ok, kit::mb_icon_warning, 1, c.bytes, "Error Message");
@@ -206,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, BoxTexts, testing::Values(
     BoxText{"html_like", "Line read: <i>  2Theta    Yobs    Ycal", "Line read: <i>  2Theta    Yobs    Ycal"},
     BoxText{"entities", "a &lt; b &amp; <b>c</b>", "a &lt; b &amp; <b>c</b>"},
     BoxText{"long_word", "Cannot read " + long_name, "Cannot read " + long_name},
+    // Copied, the line end and the Latin-1 no-break space stay as written too.
+    BoxText{"long_word_in_lines", "Line one\n" + long_name + "\xA0" "end", "Line one\n" + long_name + "\xC2\xA0" "end"},
     BoxText{"latin1", "Z\xE4hlung 2\xB0 \xC5ngstr\xF6m", "Z\xC3\xA4hlung 2\xC2\xB0 \xC3\x85ngstr\xC3\xB6m"},
     BoxText{"utf8", "2\xCE\xB8 in \xC3\x85", "2\xCE\xB8 in \xC3\x85"},
     // A UTF-8 lead byte with nothing after it: not UTF-8, so Latin-1 throughout.
