@@ -21,18 +21,41 @@ bool decode_utf8(std::string_view bytes, QString& text) {
   return !decoder.hasError();
 }
 
+// The bytes of a character cut off at the text's end (a title cut to its field, a line echoed
+// to its width): the last lead byte and what follows it, when they begin a UTF-8 character and
+// the text ends before it is complete. 0 when no character is cut.
+std::size_t cut_character_bytes(std::string_view bytes) {
+  for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+    const auto lead = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if (lead >= 0x80 && lead <= 0xBF) continue;  // a continuation byte: the lead is further back
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (back >= length) return 0;
+    if (back == 1) return back;
+    // The second byte's range: no overlong form, no surrogate, nothing beyond U+10FFFF.
+    const auto second = static_cast<unsigned char>(bytes[bytes.size() - back + 1]);
+    const bool fits = lead == 0xE0 ? second >= 0xA0 : lead == 0xED ? second <= 0x9F
+                      : lead == 0xF0 ? second >= 0x90 : lead == 0xF4 ? second <= 0x8F : true;
+    return fits ? back : 0;
+  }
+  return 0;
+}
+
+// The text as UTF-8 when it is UTF-8 but for a character cut at its end, which is dropped.
+bool decode_utf8_but_cut_end(std::string_view bytes, QString& text) {
+  if (decode_utf8(bytes, text)) return true;
+  const std::size_t cut = cut_character_bytes(bytes);
+  return cut > 0 && decode_utf8(bytes.substr(0, bytes.size() - cut), text);
+}
+
 }  // namespace
 
 QString shown_text(std::string_view bytes) {
   QString text;
-  if (decode_utf8(bytes, text)) return text;
+  if (decode_utf8_but_cut_end(bytes, text)) return text;
   return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-std::string shown_text_utf8(std::string_view bytes) {
-  QString text;
-  if (decode_utf8(bytes, text)) return std::string(bytes);
-  return from_qt(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
-}
+std::string shown_text_utf8(std::string_view bytes) { return from_qt(shown_text(bytes)); }
 
 }  // namespace kit

@@ -222,8 +222,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, BoxTexts, testing::Values(
     BoxText{"long_word_in_lines", "Line one\n" + long_name + "\xA0" "end", "Line one\n" + long_name + "\xC2\xA0" "end"},
     BoxText{"latin1", "Z\xE4hlung 2\xB0 \xC5ngstr\xF6m", "Z\xC3\xA4hlung 2\xC2\xB0 \xC3\x85ngstr\xC3\xB6m"},
     BoxText{"utf8", "2\xCE\xB8 in \xC3\x85", "2\xCE\xB8 in \xC3\x85"},
-    // A UTF-8 lead byte with nothing after it: not UTF-8, so Latin-1 throughout.
-    BoxText{"utf8_cut", "Ende \xC3", "Ende \xC3\x83"}),
+    // UTF-8 cut inside its last character (a title cut to its field): the cut bytes dropped.
+    BoxText{"utf8_cut", "Z\xC3\xA4hlung \xC3", "Z\xC3\xA4hlung "},
+    BoxText{"utf8_cut_in_three_bytes", "2\xCE\xB8 \xE2\x84", "2\xCE\xB8 "},
+    // Bytes that could begin no character (here a surrogate's) are no cut: Latin-1 throughout.
+    BoxText{"no_character_cut", "Ende \xED\xA1", "Ende \xC3\xAD\xC2\xA1"},
+    // Latin-1 that ends in what could be a UTF-8 lead byte stays Latin-1.
+    BoxText{"latin1_ending_in_a_lead_byte", "Z\xE4hlung \xC3", "Z\xC3\xA4hlung \xC3\x83"}),
     [](const testing::TestParamInfo<BoxText>& info) { return std::string(info.param.name); });
 
 TEST(MessageBoxDeathTest, AnUnscriptedWaitStopsTheTestInsteadOfHanging) {
