@@ -1,6 +1,7 @@
 #include "kit/application.h"
 
 #include <QApplication>
+#include <csignal>
 
 #include "kit/opsystem.h"
 
@@ -8,6 +9,9 @@ namespace kit {
 
 int run_application(int argc, char** argv, const std::function<int()>& program) {
   set_program_arguments(argc, argv);
+  // A parent that ignores SIGCHLD hands that on across exec, and then the system reaps the
+  // programs started here by itself: waiting for one fails and its exit status is lost.
+  std::signal(SIGCHLD, SIG_DFL);
   // Qt would take names such as -reverse or -style out of argv as its own options: it is shown
   // the program's name only. It keeps a reference to the count and the array, so both are
   // declared before it and outlive it.

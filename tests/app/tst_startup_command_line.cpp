@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -114,6 +115,23 @@ TEST(StartupCommandLine, NamesThatAreToolkitOptionsFillTheSlotsWhole) {
     EXPECT_EQ(seen.window_direction, Qt::LeftToRight);
     EXPECT_EQ(seen.application_direction, Qt::LeftToRight);
   }
+}
+
+TEST(StartupCommandLine, ProgramsStartedUnderAParentThatIgnoresSigchldReportTheirStatus) {
+  // As inherited across exec from a parent that ignores SIGCHLD.
+  std::signal(SIGCHLD, SIG_IGN);
+  char name[] = "tarvenel";
+  char* argv[] = {name, nullptr};
+  std::vector<int> statuses;
+  kit::run_application(1, argv, [&] {
+    for (const char* command : {"exit 0", "exit 3"}) {
+      kit::ioscommand({"sh", "-c", command}, kit::ios_wait);
+      statuses.push_back(kit::ios_error_code());
+    }
+    return 0;
+  });
+  std::signal(SIGCHLD, SIG_DFL);
+  EXPECT_EQ(statuses, (std::vector<int>{0, 3}));
 }
 
 }  // namespace
