@@ -105,6 +105,10 @@ class MainWindow : public QMainWindow {
   }
 
  protected:
+  // Qt's own menu on a right click over a toolbar or the menu bar would list the toolbars to
+  // hide them; the program's toolbars are fixed, so a right click there does nothing.
+  QMenu* createPopupMenu() override { return nullptr; }
+
   void closeEvent(QCloseEvent* event) override {
     // The program decides: a close request is a message, and windowclose does the closing.
     event->ignore();

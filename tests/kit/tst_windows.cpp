@@ -1,10 +1,12 @@
 // The main window: its commands, mouse, exposes, resizes and close requests as messages, the
 // toolbar places, check marks and the status bar.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QStatusTipEvent>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "kit/canvas.h"
@@ -161,6 +163,21 @@ TEST_F(Windows, ToolbarPlacesAndCheckMarks) {
     if (entry.id == 12) {
       EXPECT_FALSE(entry.enabled);
     }
+}
+
+TEST_F(Windows, ARightClickOnAToolbarDoesNothing) {
+  auto* bar = kit::main_window_widget()->findChild<QToolBar*>();
+  ASSERT_NE(bar, nullptr);
+  for (const QPoint at : {QPoint(4, bar->height() / 2), QPoint(bar->width() - 2, bar->height() / 2)}) {
+    QWidget* under = bar->childAt(at) ? bar->childAt(at) : bar;  // a button, or the bar itself
+    QContextMenuEvent click(QContextMenuEvent::Mouse, under->mapFrom(bar, at), bar->mapToGlobal(at));
+    QApplication::sendEvent(under, &click);
+    QWidget* menu = QApplication::activePopupWidget();
+    EXPECT_EQ(menu, nullptr) << "a menu opened";
+    if (menu) menu->close();
+  }
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_TRUE(pending().empty());
 }
 
 TEST_F(Windows, ClicksLeaveCheckMarksAsTheProgramSetThem) {
