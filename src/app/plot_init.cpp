@@ -157,7 +157,7 @@ void main_texto(PlotParametros& state) {
   kit::igrcharfont(101);
   kit::igrcharstyle(1);
   kit::igrcharsize(0.015f, 0.05f);
-  kit::igrcharout(0.5f, 0.3f, "(Winteracter version: beta 0.10)");
+  kit::igrcharout(0.5f, 0.3f, "(Qt version: beta 0.10)");
   kit::igrcharstyle(0);
   kit::igrcolourn(state.text_colour);
 }
