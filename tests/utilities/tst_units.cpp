@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,34 @@
 
 #include "support/test_files.h"
 #include "utilities/units.h"
+
+namespace {
+
+// Growth of one file at its first read: a writer appends the bytes just before the read goes to
+// the system. Every other read of the test passes straight through.
+struct GrowthAtFirstRead {
+  bool armed = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  int writer = -1;
+  std::string bytes;
+};
+GrowthAtFirstRead growth;
+
+}  // namespace
+
+extern "C" ssize_t read(int fd, void* into, std::size_t bytes) {
+  struct stat info {};
+  if (growth.armed && ::fstat(fd, &info) == 0 && info.st_dev == growth.device && info.st_ino == growth.inode) {
+    growth.armed = false;
+    for (std::size_t written = 0; written < growth.bytes.size();) {
+      const ssize_t got = ::write(growth.writer, growth.bytes.data() + written, growth.bytes.size() - written);
+      if (got <= 0) break;
+      written += static_cast<std::size_t>(got);
+    }
+  }
+  return ::syscall(SYS_read, fd, into, bytes);
+}
 
 namespace {
 
@@ -101,47 +130,31 @@ TEST_F(UnitsTest, BigFileIsReadByteForByte) {
 // A file that another program is still writing is read up to the size it had when it was
 // opened: what the reader holds is the file's beginning, whole, and the read ends however fast
 // the writer goes. The writer stops by itself at a bounded size, so nothing here can hang.
+// A file that another program writes on while it is read is read up to the size it had at the
+// open. The file grows at the one moment that tells that apart from reading on to its end:
+// after the open has taken its size, before the first read (see read() below).
 TEST_F(UnitsTest, AGrowingFileIsReadUpToItsSizeAtTheOpen) {
-  const std::string path = dir.write("growing.xy", "");
   const std::string line = "1.0 2.0\n";
-  std::string chunk;
-  while (chunk.size() < (64u << 10)) chunk += line;
-  constexpr std::size_t bound = 64u << 20;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  ASSERT_GE(fd, 0);
-  const pid_t writer = ::fork();
-  ASSERT_GE(writer, 0);
-  if (writer == 0) {
-    for (std::size_t written = 0; written < bound;) {
-      const ssize_t got = ::write(fd, chunk.data(), chunk.size());
-      if (got <= 0) ::_exit(1);
-      written += static_cast<std::size_t>(got);
-    }
-    ::_exit(0);
-  }
-  ::close(fd);
-  // Read once the writer is well under way (or done: a fast writer may finish first).
+  std::string at_open;
+  while (at_open.size() < (1u << 20)) at_open += line;
+  const std::string path = dir.write("growing.xy", at_open);
   struct stat info {};
-  int writer_status = 0;
-  bool writer_done = false;
-  while (::stat(path.c_str(), &info) == 0 && info.st_size < (4 << 20) && !writer_done)
-    writer_done = ::waitpid(writer, &writer_status, WNOHANG) == writer;
-  const auto before = static_cast<std::size_t>(info.st_size);
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  const int writer = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  growth = {true, info.st_dev, info.st_ino, writer, at_open};
   std::string text;
   const bool read = read_whole_file(path, text);
-  ASSERT_EQ(::stat(path.c_str(), &info), 0);
-  const auto after = static_cast<std::size_t>(info.st_size);
-  if (!writer_done) {
-    ASSERT_EQ(::waitpid(writer, &writer_status, 0), writer);
-  }
-  EXPECT_TRUE(WIFEXITED(writer_status) && WEXITSTATUS(writer_status) == 0);
+  const bool grew = !growth.armed;
+  growth.armed = false;
+  ::close(writer);
 
+  ASSERT_TRUE(grew) << "the file was not read";
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  ASSERT_EQ(static_cast<std::size_t>(info.st_size), 2 * at_open.size()) << "the writer's lines were written";
   ASSERT_TRUE(read);
-  EXPECT_GE(text.size(), before);
-  EXPECT_LE(text.size(), after);
-  std::size_t wrong = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) wrong += text[i] != line[i % line.size()];
-  EXPECT_EQ(wrong, 0u) << "the beginning of the file, as written";
+  EXPECT_EQ(text.size(), at_open.size());
+  EXPECT_TRUE(text == at_open) << "the file as it was at the open";
 }
 
 #if defined(__SANITIZE_ADDRESS__)
