@@ -3,10 +3,14 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QIcon>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QStringList>
 #include <filesystem>
 #include <system_error>
@@ -81,6 +85,32 @@ class FileChooser : public QFileDialog {
   }
 };
 
+// Icons and types for the chooser's list from the files' names only. Qt's own provider reads a
+// file's first bytes to tell its type when the name does not settle it, and a file such as
+// /proc/kmsg blocks that read until the system has something to say: the chooser froze on
+// opening /proc. Folders, devices and pipes are told from their kind, as Qt tells them.
+class IconsByName : public QFileIconProvider {
+ public:
+  using QFileIconProvider::icon;
+
+  QIcon icon(const QFileInfo& info) const override {
+    if (!info.isFile()) return QFileIconProvider::icon(info);
+    const QIcon themed = QIcon::fromTheme(by_name(info).iconName());
+    return themed.isNull() ? QFileIconProvider::icon(File) : themed;
+  }
+
+  QString type(const QFileInfo& info) const override {
+    if (!info.isFile()) return QFileIconProvider::type(info);
+    const QMimeType mime = by_name(info);
+    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+  }
+
+ private:
+  QMimeType by_name(const QFileInfo& info) const { return types.mimeTypeForFile(info, QMimeDatabase::MatchExtension); }
+
+  QMimeDatabase types;
+};
+
 }  // namespace
 
 void wselectfile2(const std::string& filter, int flags, std::string& name, const std::string& title) {
@@ -88,9 +118,11 @@ void wselectfile2(const std::string& filter, int flags, std::string& name, const
   std::vector<std::string> paths;
   const test_hook::FileChooserShown shown{filter, flags, name, trimmed_blanks_and_nuls(title)};
   if (!test_hook::detail::answer_file_chooser(shown, cancelled, paths)) {
+    IconsByName icons;
     FileChooser dialog(main_window_widget(), to_qt(trimmed_blanks_and_nuls(title)));
-    dialog.setNameFilter(qt_filter(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
+    dialog.setNameFilter(qt_filter(filter));
     if (flags & fd_save) {
       dialog.setAcceptMode(QFileDialog::AcceptSave);
       dialog.setFileMode(QFileDialog::AnyFile);

@@ -15,8 +15,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "kit/canvas.h"
 #include "kit/choosers.h"
@@ -454,6 +460,53 @@ TEST_F(Dialogs, RealFileChooserKeepsEveryNameTypedOrPicked) {
       EXPECT_EQ(name, c.name);
     }
   }
+}
+
+// The chooser lists a folder from its entries' names and kinds, and never opens a file there to
+// tell its type: a read of a file such as /proc/kmsg waits until the system has something to say.
+TEST_F(Dialogs, RealFileChooserListsAFolderWithoutOpeningItsFiles) {
+  kit::test_hook::enable(false);
+  TempDir dir;
+  const std::vector<std::string> files = {"sample", "run.dat", "notes.txt"};
+  for (const std::string& file : files) dir.write(file, "1 2\n");
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, dir.path().c_str(), IN_OPEN | IN_ACCESS), 0);
+  std::map<std::string, std::string> types;
+  QTimer::singleShot(0, [&] {
+    auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(chooser, nullptr);
+    auto* view = chooser->findChild<QListView*>("listView");
+    ASSERT_NE(view, nullptr);
+    chooser->setDirectory(QString::fromStdString(dir.path().string()));
+    QTimer tick;  // wakes the wait below while the folder is read
+    tick.start(10);
+    for (int round = 0; round < 3000 && types.size() < files.size(); ++round) {
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      types.clear();
+      const QModelIndex root = view->rootIndex();
+      for (int row = 0; row < view->model()->rowCount(root); ++row) {
+        const QString type = view->model()->index(row, 2, root).data().toString();  // the Type column
+        if (!type.isEmpty()) types[view->model()->index(row, 0, root).data().toString().toStdString()] = type.toStdString();
+      }
+    }
+    chooser->reject();
+  });
+  std::string name(250, ' ');
+  kit::wselectfile2("All Files|*|", 42, name, "Tarvenel Program");
+  EXPECT_EQ(types.size(), files.size()) << "the folder was not listed with its files' types";
+
+  std::vector<std::string> opened;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;) {
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if (event->len > 0) opened.emplace_back(event->name);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  ::close(watch);
+  EXPECT_EQ(opened, std::vector<std::string>{}) << "files were opened or read";
 }
 
 TEST_F(Dialogs, ColourChooser) {
