@@ -456,6 +456,21 @@ TEST_F(PlotDrawing, PerspectiveDrawsThePointsAllPatternsShareAndRestoresThePlotA
   EXPECT_FLOAT_EQ(gy, 0.88f);
 }
 
+TEST_F(PlotDrawing, PerspectiveLegendShowsTheLineOfAnUntitledPattern) {
+  fill_pattern(pp_, 1, 300, 10.0f, 100.0f, {50.0f}, 1000.0f, "");
+  pp_.npat = 1;
+  pg_.mode_2d = 0;
+  pp_.plot_area = {0.0f, 0.1f, 0.12f, 0.9f, 0.88f};
+  kit::ipgarea(0.1f, 0.12f, 0.9f, 0.88f);
+  const PlotLimits view = pattern_extents(pp_, 1);
+  draw(view);
+  EXPECT_EQ(count_pixels(bitmap(), 560, 72, 720, 130, red), 0);
+  pg_.show_legend = 1;
+  draw(view);
+  keep(bitmap(), "perspective_legend_untitled");
+  EXPECT_GT(count_pixels(bitmap(), 560, 72, 720, 130, red), 3);
+}
+
 TEST(PlotColours, SimilarMeansEveryChannelWithinFive) {
   struct Case {
     rgb_colour a, b;
