@@ -146,11 +146,14 @@ void draw_plotprf(const PlotParametros& pp, const PlotGraphics& pg, int n, float
       const int phase = pp.refl[static_cast<std::size_t>(j)].phase;
       const float y0 = 0.3f + 0.1f * static_cast<float>(phase - 1);
       const float y1 = y0 + 0.085f;
-      if (!(xmin < x && x < xmax && y0 * pp.diff_offset > ymin)) continue;
-      float lower = y1 * pp.diff_offset;
+      // A tick wholly below or above the view is left out; one that reaches past it is cut at
+      // its edge, so no tick runs over the frame, the title or the window above.
+      float upper = y0 * pp.diff_offset, lower = y1 * pp.diff_offset;
+      if (!(xmin < x && x < xmax && upper > ymin && lower < ymax)) continue;
       if (lower <= ymin) lower = ymin;
+      if (upper >= ymax) upper = ymax;
       float gx0, gy0, gx1, gy1;
-      kit::ipgunitstogrunits(x, y0 * pp.diff_offset, gx0, gy0);
+      kit::ipgunitstogrunits(x, upper, gx0, gy0);
       kit::ipgunitstogrunits(x, lower, gx1, gy1);
       kit::igrmoveto(gx0, gy0);
       kit::igrlineto(gx1, gy1);

@@ -594,8 +594,8 @@ void ipgkeyall(const std::vector<std::string>& texts, const std::string& /*optio
   cairo_rectangle(pen.cr, pen.snap(left), pen.snap(top), pen.snap(right) - pen.snap(left),
                   pen.snap(top + box_height) - pen.snap(top));
   cairo_stroke(pen.cr);
+  // A set without a text still shows its sample, as a single key does.
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    if (labels[i].empty()) continue;
     const int set = static_cast<int>(i) + 1;
     const bool styled = set < static_cast<int>(presentation().styles.size());
     draw_key(pen, font, set, left + pad, top + pad + (static_cast<double>(i) + 0.5) * row,

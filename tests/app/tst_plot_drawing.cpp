@@ -456,6 +456,21 @@ TEST_F(PlotDrawing, PerspectiveDrawsThePointsAllPatternsShareAndRestoresThePlotA
   EXPECT_FLOAT_EQ(gy, 0.88f);
 }
 
+TEST_F(PlotDrawing, PerspectiveLegendShowsTheLineOfAnUntitledPattern) {
+  fill_pattern(pp_, 1, 300, 10.0f, 100.0f, {50.0f}, 1000.0f, "");
+  pp_.npat = 1;
+  pg_.mode_2d = 0;
+  pp_.plot_area = {0.0f, 0.1f, 0.12f, 0.9f, 0.88f};
+  kit::ipgarea(0.1f, 0.12f, 0.9f, 0.88f);
+  const PlotLimits view = pattern_extents(pp_, 1);
+  draw(view);
+  EXPECT_EQ(count_pixels(bitmap(), 560, 72, 720, 130, red), 0);
+  pg_.show_legend = 1;
+  draw(view);
+  keep(bitmap(), "perspective_legend_untitled");
+  EXPECT_GT(count_pixels(bitmap(), 560, 72, 720, 130, red), 3);
+}
+
 TEST(PlotColours, SimilarMeansEveryChannelWithinFive) {
   struct Case {
     rgb_colour a, b;
@@ -522,6 +537,41 @@ TEST_F(PlotPostScript, ProfileOnPaperHasItsMarkersTicksAndNothingOutside) {
                           static_cast<int>(at.right()), static_cast<int>(at.bottom()), 2, red), 0);
   EXPECT_TRUE(is_white(pixel_at(page, 5, 5)));
   cairo_surface_destroy(page);
+}
+
+// Views panned down below the rows of ticks: a tick that reaches above the view is cut at its
+// top, one wholly above it is left out, on screen and on paper alike.
+TEST_F(PlotPostScript, BraggTicksStayInsideThePlotArea) {
+  sparse_profile(-300.0f);  // phase 1 ticks span -90 .. -115.5, phase 2 ticks -120 .. -145.5
+  struct Row {
+    float ymax;
+    bool phase1_drawn, phase2_drawn;
+  };
+  for (const Row& row : {Row{-100.0f, true, true}, Row{-130.0f, false, true}, Row{-160.0f, false, false}}) {
+    SCOPED_TRACE(row.ymax);
+    view_ = {15.0f, 95.0f, -450.0f, row.ymax};
+    draw(view_);
+    cairo_surface_t* page = print_to_png("ticks_below_" + std::to_string(static_cast<int>(-row.ymax)));
+    ASSERT_NE(page, nullptr);
+    struct Picture {
+      cairo_surface_t* image;
+      double width, height;
+      int margin;  // for the paper's anti-aliasing
+    };
+    for (const Picture& picture : {Picture{bitmap(), 800, 600, 0}, Picture{page, 1684, 1190, 2}}) {
+      const PlotPlace at{picture.width, picture.height, view_.xmin, view_.xmax, view_.ymin, view_.ymax};
+      const int top = static_cast<int>(at.top()), bottom = static_cast<int>(at.bottom());
+      EXPECT_EQ(count_outside(picture.image, static_cast<int>(at.left()), top, static_cast<int>(at.right()),
+                              bottom, picture.margin, green), 0);
+      for (const reflection& ref : pp_.refl) {
+        const int x = at.x(ref.position);
+        const bool drawn = count_pixels(picture.image, x - 1 - picture.margin, top, x + 2 + picture.margin,
+                                        bottom, green) > 0;
+        EXPECT_EQ(drawn, ref.phase == 1 ? row.phase1_drawn : row.phase2_drawn) << ref.position;
+      }
+    }
+    cairo_surface_destroy(page);
+  }
 }
 
 TEST_F(PlotPostScript, AViewBetweenTwoFarPointsShowsOnlyTheLineBetweenThemOnPaper) {

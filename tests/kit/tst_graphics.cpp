@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "kit/canvas.h"
@@ -450,41 +451,75 @@ TEST_F(DataSets, EveryPixelHoldingAPointCarriesItsMarker) {
   EXPECT_EQ(wrong, 0);
 }
 
-// A segment between two points far outside the plot area, through its centre: the true line
-// crosses the whole area and nothing else of it shows, however far the points lie (cairo's
-// fixed-point coordinates end at a few million device units).
-TEST_F(DataSets, ALineBetweenFarPointsCrossesTheAreaAndDrawsNothingElse) {
+// A segment whose line crosses the whole plot area, with one or both ends far outside it: the
+// true line runs across the area and nothing else of it shows, however far the points lie
+// (cairo's fixed-point coordinates end at a few million device units; a float reaches 3e38
+// units, 1e41 device units here) and whichever end comes first.
+TEST_F(DataSets, ALineToFarPointsCrossesTheAreaAndDrawsNothingElse) {
   struct Case {
-    double dx, dy;  // units from the centre (0.5, 0) to each point, one on either side
+    float x0, y0, x1, y1;
   };
-  const Case cases[] = {{10, 0}, {1e3, 0}, {1e5, 1e3}, {1e7, 0}, {1e4, 1e4}, {1e7, 1e7}};
+  const auto through_centre = [](double dx, double dy) {
+    return Case{static_cast<float>(0.5 - dx), static_cast<float>(-dy), static_cast<float>(0.5 + dx),
+                static_cast<float>(dy)};
+  };
+  const Case cases[] = {
+      // One end on either side of the centre (0.5, 0).
+      through_centre(10, 0), through_centre(1e3, 0), through_centre(1e5, 1e3), through_centre(1e7, 0),
+      through_centre(1e4, 1e4), through_centre(1e7, 1e7), through_centre(1e23, 0),
+      // From far above to far below.
+      {0.5f, 3e38f, 0.5f, -3e38f}, {0.3f, 3e38f, 0.7f, -3e38f},
+      // From just right of the area to far down left (1e21 device units and more), and back.
+      {-3e18f, -1.5e18f, 1.25f, 0.5f}, {1.25f, 0.5f, -3e18f, -1.5e18f},
+      {-1e30f, -5e29f, 1.25f, 0.5f}, {1.25f, 0.5f, -1e30f, -5e29f},
+      {-3e38f, -1.5e38f, 1.25f, 0.5f}, {1.25f, 0.5f, -3e38f, -1.5e38f},
+      // Steeply from just above the area to far below.
+      {-3e37f, -3e38f, 0.6f, 1.2f}, {0.6f, 1.2f, -3e37f, -3e38f},
+  };
   const auto inked = [](const Rgb& c) { return !is_white(c); };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1);
     kit::igrareaclear();
-    const std::vector<float> xs{static_cast<float>(0.5 - c.dx), static_cast<float>(0.5 + c.dx)};
-    const std::vector<float> ys{static_cast<float>(-c.dy), static_cast<float>(c.dy)};
-    plot(xs, ys);
-    // Units 0..1 across pixels 40..360 and -1..1 up pixels 270..30; the line through the
-    // points as single precision holds them.
-    int columns = 0, columns_on_line = 0, off_line = 0;
-    for (int x = 41; x < 360; ++x) {
-      const double ux = (x + 0.5 - 40.0) / 320.0;
-      const double uy = ys[0] + (ux - xs[0]) * (double{ys[1]} - ys[0]) / (double{xs[1]} - xs[0]);
-      const double row = 150.0 - 120.0 * uy;
-      if (row < 32 || row > 268) continue;
-      ++columns;
+    plot({c.x0, c.x1}, {c.y0, c.y1});
+    // Units 0..1 across pixels 40..360 and -1..1 up pixels 270..30. The line through the points
+    // as single precision holds them, taken from the one of its ends or its midpoint that lies
+    // nearest the area, where no rounding of the far values reaches.
+    const double mid_x = (double{c.x0} + c.x1) / 2, mid_y = (double{c.y0} + c.y1) / 2;
+    double ux = mid_x, uy = mid_y;
+    for (const auto& [x, y] : {std::pair{c.x0, c.y0}, std::pair{c.x1, c.y1}})
+      if (std::hypot(x - 0.5, y) < std::hypot(ux - 0.5, uy)) {
+        ux = x;
+        uy = y;
+      }
+    const double at_x = 40.0 + 320.0 * ux, at_y = 150.0 - 120.0 * uy;
+    const double along_x = 320.0 * (double{c.x1} - c.x0), along_y = -120.0 * (double{c.y1} - c.y0);
+    // Pixels are looked at across the line: column by column for a flat line, else row by row.
+    const bool steep = std::abs(along_y) > std::abs(along_x);
+    const auto line_at = [&](int step) {
+      return steep ? at_x + (step + 0.5 - at_y) * along_x / along_y : at_y + (step + 0.5 - at_x) * along_y / along_x;
+    };
+    const int first = steep ? 31 : 41, last = steep ? 270 : 360;  // steps inside the area
+    const int across_first = steep ? 41 : 31, across_last = steep ? 360 : 270;
+    int steps = 0, steps_on_line = 0, off_line = 0;
+    for (int step = first; step < last; ++step) {
+      const double on = line_at(step);
       bool on_line = false;
-      for (int y = 31; y < 270; ++y) {
-        if (!inked(pixel_at(picture(), x, y))) continue;
-        if (std::abs(y + 0.5 - row) <= 2) on_line = true;
+      for (int across = across_first; across < across_last; ++across) {
+        if (!inked(steep ? pixel_at(picture(), across, step) : pixel_at(picture(), step, across))) continue;
+        if (std::abs(across + 0.5 - on) <= 2) on_line = true;
         else ++off_line;
       }
-      columns_on_line += on_line;
+      if (on < across_first + 1 || on > across_last - 2) continue;
+      ++steps;
+      steps_on_line += on_line;
     }
-    EXPECT_EQ(columns_on_line, columns) << c.dx << " " << c.dy;
-    EXPECT_EQ(off_line, 0) << c.dx << " " << c.dy;
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(steps_on_line, steps);
+    EXPECT_EQ(off_line, 0);
     EXPECT_EQ(count_pixels(picture(), 362, 0, 400, 300, inked), 0);
     EXPECT_EQ(count_pixels(picture(), 0, 0, 39, 300, inked), 0);
+    EXPECT_EQ(count_pixels(picture(), 0, 0, 400, 29, inked), 0);
+    EXPECT_EQ(count_pixels(picture(), 0, 272, 400, 300, inked), 0);
   }
 }
 
