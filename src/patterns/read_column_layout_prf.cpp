@@ -161,12 +161,10 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
   if (regions != 0) {
     // The shared state has 10 region slots; a negative count is no count at all.
     if (regions < 0 || regions > max_excluded_regions) return fail("Error reading excluded regions");
-    if (!read_fixed(input, "2F14.5",
-                    ReadList().interleaved(regions, {state.excl_min.data() + 1,
-                                                     state.excl_max.data() + 1}))) {
-      return fail("Error reading excluded regions");
-    }
-    for (std::size_t r = 1; r <= static_cast<std::size_t>(regions); ++r) {
+    const ReadResult read = read_fixed(
+        input, "2F14.5", ReadList().interleaved(regions, {state.excl_min.data() + 1, state.excl_max.data() + 1}));
+    if (!read || read.last_line_short) return fail("Error reading excluded regions");
+    for (int r = 1; r <= regions; ++r) {
       state.excl_min[r] = corrected(state.excl_min[r]);
       state.excl_max[r] = corrected(state.excl_max[r]);
     }
@@ -194,13 +192,14 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
     found.hkl[index] = {t.h, t.k, t.l};
   };
 
+  // The last line of a section that stops inside a value still needed has ended early: the
+  // padding would give a value the file does not hold.
   if (length == 46) {
     const FormattedLayout profile_layout("F12.4,4(A,F8.0)");
     const ReadList profile_targets = t.profile();
     for (int i = 1; i <= n; ++i) {
-      if (!read_fixed(input, profile_layout, profile_targets)) {
-        return fail("Error reading profile for Prf=+3");
-      }
+      const ReadResult read = read_fixed(input, profile_layout, profile_targets);
+      if (!read || (i == n && read.last_line_short)) return fail("Error reading profile for Prf=+3");
       store_point(i);
     }
     const FormattedLayout reflection_layout("F12.4,37X,I8,A,A,3I3,A,A,I3");
@@ -210,7 +209,7 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
     for (int k = 1; k <= nrefl; ++k) {
       const ReadResult read = read_fixed(input, reflection_layout, reflection_targets);
       if (read.filled > 0) store_reflection(k);
-      if (!read) return fail("Error reading reflections for Prf=+3");
+      if (!read || (k == nrefl && read.last_line_short)) return fail("Error reading reflections for Prf=+3");
     }
   } else {
     // Reflections beyond the last point would stand on no line of the file: they are not
@@ -229,10 +228,9 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
     const ReadList point_targets = t.profile();
     for (int i = 1; i <= n; ++i) {
       const bool with_reflection = i <= paired;
-      if (!read_fixed(input, with_reflection ? both_layout : point_layout,
-                      with_reflection ? both_targets : point_targets)) {
-        return fail("Error reading profile for Prf=-3");
-      }
+      const ReadResult read = read_fixed(input, with_reflection ? both_layout : point_layout,
+                                         with_reflection ? both_targets : point_targets);
+      if (!read || (i == n && read.last_line_short)) return fail("Error reading profile for Prf=-3");
       store_point(i);
       if (with_reflection) store_reflection(i);
     }

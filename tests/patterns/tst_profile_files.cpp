@@ -398,7 +398,8 @@ TEST(ColumnLayoutNoPoints, ReadsTheReflectionsAndComputesNothingFromArrays) {
 }
 
 // Counts beyond the lists, negative counts and counts the file cannot hold end the reader with
-// the box of the line that holds them; nothing is allocated for them.
+// the box of the line that holds them; nothing is allocated for them. A section whose last
+// line stops inside a value it still needs ends it with that section's box.
 struct CountFaultCase {
   const char* name;
   std::vector<std::string> lines;
@@ -442,6 +443,23 @@ INSTANTIATE_TEST_SUITE_P(
         CountFaultCase{"eleven_regions", {"t", header7(1, 1, 0, 0, 0, 0, 0), "0 0 11"},
                        "Error reading excluded regions"},
         CountFaultCase{"negative_regions", {"t", header7(1, 1, 0, 0, 0, 0, 0), "0 0 -1", "skipped"},
+                       "Error reading excluded regions"},
+        // Last lines cut inside a value: under F12.4,4(A,F8.0) the calculated value takes
+        // columns 23-30 and the line ends at column 26; under F12.4,37X,I8,A,A,3I3,A,A,I3 h
+        // takes columns 60-62 and the line ends at column 60.
+        CountFaultCase{"last_point_cut",
+                       {"t", header7(1, 2, 0, 0, 0, 0, 0), "0 0 0", headings_plus3(), point(10, 100, 90),
+                        point(10.1, 100, 90).substr(0, 26)},
+                       "Error reading profile for Prf=+3"},
+        CountFaultCase{"last_reflection_cut",
+                       {"t", header7(1, 1, 0, 0, 0, 0, 0), "1 0 0", headings_plus3(), point(10, 100, 90),
+                        reflection_line(10.5, 0, 1, 0, 0).substr(0, 60)},
+                       "Error reading reflections for Prf=+3"},
+        CountFaultCase{"last_point_cut_minus3",
+                       {"t", header7(1, 2, 0, 0, 0, 0, 0), "0 0 0", std::string(52, 'h'), point(10, 100, 90),
+                        point(10.1, 100, 90).substr(0, 26)},
+                       "Error reading profile for Prf=-3"},
+        CountFaultCase{"last_region_cut", {"t", header7(1, 1, 0, 0, 0, 0, 0), "0 0 1", "      10.00000" "       1"},
                        "Error reading excluded regions"}),
     [](const testing::TestParamInfo<CountFaultCase>& info) { return info.param.name; });
 
@@ -456,6 +474,7 @@ struct OldLayout {
   std::vector<std::string> count_lines;  // replaces the counts line(s) when not empty
   std::vector<int> codes = {9 * 16777216 + 129 * 65536 + 128 * 256 + 128};
   std::vector<float> positions = {10.5f};
+  std::string positions_line;  // replaces the positions line when not empty
   int regions = 0;
   std::vector<std::string> region_lines;
 
@@ -490,7 +509,7 @@ struct OldLayout {
     file.push_back(codes.empty() ? "no codes" : line);
     line.clear();
     for (float p : positions) line += format("%8.3f", p);
-    file.push_back(positions.empty() ? "no positions" : line);
+    file.push_back(!positions_line.empty() ? positions_line : positions.empty() ? "no positions" : line);
     file.push_back(format("%8d", regions));
     file.insert(file.end(), region_lines.begin(), region_lines.end());
     return profile_text(file);
@@ -612,5 +631,11 @@ INSTANTIATE_TEST_SUITE_P(
         OldFaultCase{"eleven_regions", old_with([](OldLayout& o) { o.regions = 11; })},
         OldFaultCase{"negative_regions",
                      old_with([](OldLayout& o) { o.regions = -1; o.region_lines = {"skipped"}; })},
+        // 10F8.3: the position takes columns 1-8, and the line ends at column 6 ("  10.5" of
+        // "  10.524"); the block's last line, though more lines follow.
+        OldFaultCase{"last_position_cut", old_with([](OldLayout& o) { o.positions_line = "  10.5"; })},
+        // 2F8.2: the upper limit takes columns 9-16, and the line ends at column 13.
+        OldFaultCase{"last_region_cut",
+                     old_with([](OldLayout& o) { o.regions = 1; o.region_lines = {"   10.00   10"}; })},
         OldFaultCase{"bad_intensity", old_with([](OldLayout& o) { o.count_lines = {"    1    0", "  1O0"}; })}),
     [](const testing::TestParamInfo<OldFaultCase>& info) { return info.param.name; });
