@@ -159,8 +159,9 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
   }
 
   if (regions != 0) {
-    // The shared state has 10 region slots; a negative count is no count at all.
-    if (regions < 0 || regions > max_excluded_regions) return fail("Error reading excluded regions");
+    // The shared state has 10 region slots. A negative count reads no region: its read has
+    // no targets and skips one line.
+    if (regions > max_excluded_regions) return fail("Error reading excluded regions");
     const ReadResult read = read_fixed(
         input, "2F14.5", ReadList().interleaved(regions, {state.excl_min.data() + 1, state.excl_max.data() + 1}));
     if (!read || read.last_line_short) return fail("Error reading excluded regions");

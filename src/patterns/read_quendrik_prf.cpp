@@ -137,9 +137,10 @@ int read_quendrik_prf(PlotParametros& state, TextInput& input) {
 
   int regions = 0;
   if (!read_fixed(input, "I8", ReadList() << regions)) return 1;
-  // The shared state has 10 region slots; a negative count is no count at all.
-  if (regions < 0 || regions > max_excluded_regions) return 1;
-  if (regions > 0) {
+  // The shared state has 10 region slots. A negative count reads no region: its read has no
+  // targets and skips one line.
+  if (regions > max_excluded_regions) return 1;
+  if (regions != 0) {
     const ReadResult read = read_fixed(
         input, "2F8.2", ReadList().interleaved(regions, {state.excl_min.data() + 1, state.excl_max.data() + 1}));
     if (!read || read.last_line_short) return 1;

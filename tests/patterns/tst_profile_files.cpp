@@ -442,7 +442,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"t", header7(1, 1, 0, 0, 0, 0, 0), "900000 0 0"}, "Error reading: ic, nvk"},
         CountFaultCase{"eleven_regions", {"t", header7(1, 1, 0, 0, 0, 0, 0), "0 0 11"},
                        "Error reading excluded regions"},
-        CountFaultCase{"negative_regions", {"t", header7(1, 1, 0, 0, 0, 0, 0), "0 0 -1", "skipped"},
+        // A negative region count skips one line; a file that ends there has run short.
+        CountFaultCase{"negative_regions_at_the_end", {"t", header7(1, 1, 0, 0, 0, 0, 0), "0 0 -1"},
                        "Error reading excluded regions"},
         // Last lines cut inside a value: under F12.4,4(A,F8.0) the calculated value takes
         // columns 23-30 and the line ends at column 26; under F12.4,37X,I8,A,A,3I3,A,A,I3 h
@@ -593,6 +594,41 @@ TEST(OldLayout, NoRegionsZeroNothing) {
   EXPECT_FLOAT_EQ(run.record().XPf(1, 2), 10.1f);
 }
 
+// A negative region count reads no region and skips one line; the read goes on as with none.
+TEST(ProfileRegions, ANegativeCountSkipsOneLineInBothLayouts) {
+  const std::string old_layout =
+      "t\n3111\n   1.200   1.000 0.10000       0\n"
+      "  1      3   1.54056   1.54439   0.00000   0.00000   0.00000\n    0    0\n"
+      "   10.0    20.0    30.0 \n    9.0    18.0    27.0 \n\n\n";
+  const std::vector<std::string> points = {headings_plus3(), point(10, 10, 9), point(10.1, 20, 18),
+                                           point(10.2, 30, 27)};
+  std::vector<std::string> negative = {"t", header7(1, 3, 0, 0, 0, 0, 0), "0 0 -1", "skipped"};
+  std::vector<std::string> none = {"t", header7(1, 3, 0, 0, 0, 0, 0), "0 0 0"};
+  negative.insert(negative.end(), points.begin(), points.end());
+  none.insert(none.end(), points.begin(), points.end());
+  const std::pair<std::string, std::string> files[] = {
+      {old_layout + "      -1\nskipped\n", old_layout + "       0\n"},
+      {profile_text(negative), profile_text(none)}};
+  for (const auto& [with_negative, with_none] : files) {
+    ProfileRun run(with_negative);
+    const ProfileRun expected(with_none);
+    ASSERT_EQ(expected.status, 0);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.boxes.empty());
+    const pattern_profile& p = run.record();
+    const pattern_profile& q = expected.record();
+    ASSERT_EQ(p.npts, 3);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(p.XPf(1, i), q.XPf(1, i));
+      for (int r = 1; r <= 3; ++r) EXPECT_EQ(p.YPf(r, i), q.YPf(r, i));
+    }
+    EXPECT_EQ(p.xmin, q.xmin);
+    EXPECT_EQ(p.xmax, q.xmax);
+    EXPECT_EQ(p.ymin, q.ymin);
+    EXPECT_EQ(p.ymax, q.ymax);
+  }
+}
+
 struct OldFaultCase {
   const char* name;
   OldLayout file;
@@ -629,8 +665,7 @@ INSTANTIATE_TEST_SUITE_P(
         OldFaultCase{"negative_reflection_count", old_with([](OldLayout& o) { o.counts = {-1}; })},
         OldFaultCase{"reflections_beyond_the_file", old_with([](OldLayout& o) { o.counts = {900000}; })},
         OldFaultCase{"eleven_regions", old_with([](OldLayout& o) { o.regions = 11; })},
-        OldFaultCase{"negative_regions",
-                     old_with([](OldLayout& o) { o.regions = -1; o.region_lines = {"skipped"}; })},
+        OldFaultCase{"negative_regions_at_the_end", old_with([](OldLayout& o) { o.regions = -1; })},
         // 10F8.3: the position takes columns 1-8, and the line ends at column 6 ("  10.5" of
         // "  10.524"); the block's last line, though more lines follow.
         OldFaultCase{"last_position_cut", old_with([](OldLayout& o) { o.positions_line = "  10.5"; })},
