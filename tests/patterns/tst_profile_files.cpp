@@ -246,6 +246,12 @@ std::string profile_text(const std::vector<std::string>& file_lines) {
   return text;
 }
 
+// The lines, then `times` copies of `line`.
+std::vector<std::string> with_lines(std::vector<std::string> file_lines, const std::string& line, int times) {
+  file_lines.insert(file_lines.end(), static_cast<std::size_t>(times), line);
+  return file_lines;
+}
+
 }  // namespace
 
 struct HeaderCase {
@@ -378,12 +384,17 @@ TEST(ColumnLayoutExtents, FollowTheDifferenceSpreadAndTheHeight) {
 TEST(ColumnLayoutMinus3, ReflectionsBeyondTheLastPointAreNotKept) {
   std::string line1 = point(10, 100, 90) + format("\t%12.4f\t%8d\t(%3d%3d%3d)\t%3d", 10.1, 0, 1, 0, 0, 1);
   std::string line2 = point(11, 200, 190) + format("\t%12.4f\t%8d\t(%3d%3d%3d)\t%3d", 10.2, 0, 2, 0, 0, 1);
-  ProfileRun run(profile_text({"m3", header7(1, 2, 1.5, 1.5, 0, 0, 0), "3 0 0",
-                               std::string(52, 'h'), line1, line2, "spare line"}));
-  ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(run.state.nrefl, 2);
-  EXPECT_EQ(run.state.refl.size(), 2u);
-  EXPECT_FLOAT_EQ(run.state.refl[1].position, 10.2f);
+  // A count beyond the lines the whole file has reads the same: the points' lines hold those
+  // that are kept.
+  for (const char* counts : {"3 0 0", "900000 0 0"}) {
+    SCOPED_TRACE(counts);
+    ProfileRun run(profile_text({"m3", header7(1, 2, 1.5, 1.5, 0, 0, 0), counts,
+                                 std::string(52, 'h'), line1, line2, "spare line"}));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.state.nrefl, 2);
+    EXPECT_EQ(run.state.refl.size(), 2u);
+    EXPECT_FLOAT_EQ(run.state.refl[1].position, 10.2f);
+  }
 }
 
 TEST(ColumnLayoutNoPoints, ReadsTheReflectionsAndComputesNothingFromArrays) {
@@ -397,9 +408,10 @@ TEST(ColumnLayoutNoPoints, ReadsTheReflectionsAndComputesNothingFromArrays) {
   EXPECT_EQ(run.record().ymin, 0.0f);
 }
 
-// Counts beyond the lists, negative counts and counts the file cannot hold end the reader with
-// the box of the line that holds them; nothing is allocated for them. A section whose last
-// line stops inside a value it still needs ends it with that section's box.
+// Counts beyond the lists and negative counts end the reader with the box of the line that
+// holds them; nothing is allocated for them. A file that runs short ends it with the box of the
+// section that runs short, whatever its counts (nothing is allocated for counts beyond the
+// file), as does a section whose last line stops inside a value it still needs.
 struct CountFaultCase {
   const char* name;
   std::vector<std::string> lines;
@@ -430,7 +442,20 @@ INSTANTIATE_TEST_SUITE_P(
         CountFaultCase{"negative_phases", {"t", header7(-1, 1, 0, 0, 0, 0, 0)}, header_box},
         CountFaultCase{"negative_points", {"t", header7(1, -5, 0, 0, 0, 0, 0)}, header_box},
         CountFaultCase{"points_beyond_the_file", {"t", header7(1, 999999, 0, 0, 0, 0, 0), "0 0 0"},
-                       header_box},
+                       "Error reading headings of columns"},
+        CountFaultCase{"many_points_cut",
+                       with_lines({"t", header7(1, 70000, 0, 0, 0, 0, 0), "0 0 0", headings_plus3()},
+                                  point(10, 100, 90), 60000),
+                       "Error reading profile for Prf=+3"},
+        CountFaultCase{"many_points_cut_minus3",
+                       with_lines({"t", header7(1, 70000, 0, 0, 0, 0, 0), "0 0 0", std::string(52, 'h')},
+                                  point(10, 100, 90), 60000),
+                       "Error reading profile for Prf=-3"},
+        CountFaultCase{"many_reflections_cut",
+                       with_lines({"t", header7(1, 1, 0, 0, 0, 0, 0), "70000 0 0", headings_plus3(),
+                                   point(10, 100, 90)},
+                                  reflection_line(10.5, 0, 1, 0, 0), 60000),
+                       "Error reading reflections for Prf=+3"},
         CountFaultCase{"negative_reflection_count", {"t", header7(1, 1, 0, 0, 0, 0, 0), "-1 0 0"},
                        "Error reading: ic, nvk"},
         CountFaultCase{"negative_vector_count", {"t", header7(1, 1, 0, 0, 0, 0, 0), "0 -1 0"},
@@ -439,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"t", header7(2, 1, 0, 0, 0, 0, 0), "2000000000 2000000000 0 0 0"},
                        "Error reading: ic, nvk"},
         CountFaultCase{"reflections_beyond_the_file",
-                       {"t", header7(1, 1, 0, 0, 0, 0, 0), "900000 0 0"}, "Error reading: ic, nvk"},
+                       {"t", header7(1, 1, 0, 0, 0, 0, 0), "900000 0 0"}, "Error reading headings of columns"},
         CountFaultCase{"eleven_regions", {"t", header7(1, 1, 0, 0, 0, 0, 0), "0 0 11"},
                        "Error reading excluded regions"},
         // A negative region count skips one line; a file that ends there has run short.
