@@ -112,6 +112,7 @@ ReadResult read_fixed(TextInput& input, const FormattedLayout& layout, const Rea
       }
       column = 0;
       depth = 0;
+      result.last_line_short = false;
       pc = static_cast<std::size_t>(layout.reversion_start());
       continue;
     }
@@ -151,6 +152,7 @@ ReadResult read_fixed(TextInput& input, const FormattedLayout& layout, const Rea
           }
         }
         column = 0;
+        result.last_line_short = false;
         ++pc;
         break;
       case LayoutItem::Kind::integer:
@@ -170,6 +172,7 @@ ReadResult read_fixed(TextInput& input, const FormattedLayout& layout, const Rea
             result.status = ReadStatus::bad_value;
             return result;
           }
+          if (column + width > static_cast<std::int64_t>(line.size())) result.last_line_short = true;
           column += width;
           cursor.advance();
           ++result.filled;

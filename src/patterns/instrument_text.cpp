@@ -44,7 +44,7 @@ void getnum_columns(std::string_view line, std::span<float> values, std::span<in
   getnum_tabs_as_blanks(line, values, integers, count);
 }
 
-bool items_past_last_line(TextInput& input, int count, int per_line, std::size_t width) {
+bool items_blank_on_last_line(TextInput& input, int count, int per_line, std::size_t width) {
   std::string_view last;
   if (!input.backspace() || !input.read_line(last)) return false;
   const int on_last = count - per_line * ((count - 1) / per_line);

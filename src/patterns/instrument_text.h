@@ -24,10 +24,11 @@ std::string left_adjusted(std::string_view text);
 std::string columns(std::string_view text, std::size_t first, std::size_t last);
 
 // After a fixed-column read of `count` items, `per_line` to a line of `width` columns each:
-// whether one of the items on the last line read stands wholly in blank columns or beyond the
-// line's end. A short line reads as padded with blanks, so such items read as zeros that no
-// file holds: the data ended early, inside their last line.
-bool items_past_last_line(TextInput& input, int count, int per_line, std::size_t width);
+// whether one of the items on the last line read stands wholly in blank columns (or beyond the
+// line's end). Blanks read as zeros, so such an item is a point no file holds: the data ended
+// early, inside their last line. (An item the line cuts short shows in the read's
+// last_line_short.)
+bool items_blank_on_last_line(TextInput& input, int count, int per_line, std::size_t width);
 
 // True when the text holds nothing but blanks and tabs.
 bool is_blank(std::string_view text);

@@ -92,12 +92,13 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
                        header_targets)) {
     return fail(header_error);
   }
-  // Counts the per-phase lists cannot take, negative counts and a point count the rest of the
-  // file cannot hold are as unreadable as a bad field, and nothing is allocated for them.
-  if (head.phases < 0 || head.phases > max_profile_phases || head.n < 0 ||
-      !count_backed_by_lines(input, head.n, 1)) {
-    return fail(header_error);
-  }
+  // Counts the per-phase lists cannot take and negative counts are as unreadable as a bad
+  // field.
+  if (head.phases < 0 || head.phases > max_profile_phases || head.n < 0) return fail(header_error);
+  // A point a line: nothing is allocated for a count the rest of the file cannot hold. Such a
+  // file runs short in its profile lines (unless an earlier section does first), and fails
+  // there with that section's message, as a smaller file cut at the same place does.
+  const bool points_backed = count_backed_by_lines(input, head.n, 1);
   head.tof = columns == 7 ? head.sycos > 10.0f : head.flag == 1;
 
   state.tof_axis = head.tof ? 1 : 0;
@@ -105,7 +106,7 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
   record->lambda = head.tof ? std::array<float, 2>{head.sycos, head.sysin}
                             : std::array<float, 2>{head.lambda1, head.lambda2};
   const int n = head.n;
-  if (n >= 1) {
+  if (n >= 1 && points_backed) {
     if (!allocate_record(*record, RecordShape::profile, n)) return fail(header_error);
     record->npts = n;
   }
@@ -138,19 +139,27 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
     total += ic[static_cast<std::size_t>(j)];
     vectors += nvk[static_cast<std::size_t>(j)];
   }
-  // Every reflection stands on a line of its own or beside a point: a count beyond the lines
-  // left is corrupt, and refl is not replaced for it.
-  if (total > 2147483647 || !count_backed_by_lines(input, total, 1)) {
+  if (total > 2147483647) {
     state.nrefl = 0;
     return fail("Error reading: ic, nvk");
   }
+  // Every reflection stands on a line of its own or beside a point: refl is not replaced for a
+  // count beyond the lines left. The file then runs short in a later section, which tells it.
   int nrefl = static_cast<int>(total);
-  state.nrefl = nrefl;
+  const bool reflections_backed = count_backed_by_lines(input, total, 1);
   Reflections found;
-  if (nrefl >= 1) {
-    state.refl.assign(static_cast<std::size_t>(nrefl), reflection{});
-    found.iphas.assign(static_cast<std::size_t>(nrefl), 0);
-    found.hkl.assign(static_cast<std::size_t>(nrefl), {0, 0, 0});
+  auto allocate_reflections = [&](int count) {
+    nrefl = count;
+    state.nrefl = count;
+    if (count < 1) return;
+    state.refl.assign(static_cast<std::size_t>(count), reflection{});
+    found.iphas.assign(static_cast<std::size_t>(count), 0);
+    found.hkl.assign(static_cast<std::size_t>(count), {0, 0, 0});
+  };
+  if (reflections_backed) {
+    allocate_reflections(nrefl);
+  } else {
+    state.nrefl = 0;
   }
 
   std::string_view line;
@@ -159,14 +168,13 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
   }
 
   if (regions != 0) {
-    // The shared state has 10 region slots; a negative count is no count at all.
-    if (regions < 0 || regions > max_excluded_regions) return fail("Error reading excluded regions");
-    if (!read_fixed(input, "2F14.5",
-                    ReadList().interleaved(regions, {state.excl_min.data() + 1,
-                                                     state.excl_max.data() + 1}))) {
-      return fail("Error reading excluded regions");
-    }
-    for (std::size_t r = 1; r <= static_cast<std::size_t>(regions); ++r) {
+    // The shared state has 10 region slots. A negative count reads no region: its read has
+    // no targets and skips one line.
+    if (regions > max_excluded_regions) return fail("Error reading excluded regions");
+    const ReadResult read = read_fixed(
+        input, "2F14.5", ReadList().interleaved(regions, {state.excl_min.data() + 1, state.excl_max.data() + 1}));
+    if (!read || read.last_line_short) return fail("Error reading excluded regions");
+    for (int r = 1; r <= regions; ++r) {
       state.excl_min[r] = corrected(state.excl_min[r]);
       state.excl_max[r] = corrected(state.excl_max[r]);
     }
@@ -194,15 +202,18 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
     found.hkl[index] = {t.h, t.k, t.l};
   };
 
+  // The last line of a section that stops inside a value still needed has ended early: the
+  // padding would give a value the file does not hold.
   if (length == 46) {
+    if (!points_backed) return fail("Error reading profile for Prf=+3");
     const FormattedLayout profile_layout("F12.4,4(A,F8.0)");
     const ReadList profile_targets = t.profile();
     for (int i = 1; i <= n; ++i) {
-      if (!read_fixed(input, profile_layout, profile_targets)) {
-        return fail("Error reading profile for Prf=+3");
-      }
+      const ReadResult read = read_fixed(input, profile_layout, profile_targets);
+      if (!read || (i == n && read.last_line_short)) return fail("Error reading profile for Prf=+3");
       store_point(i);
     }
+    if (!reflections_backed) return fail("Error reading reflections for Prf=+3");
     const FormattedLayout reflection_layout("F12.4,37X,I8,A,A,3I3,A,A,I3");
     ReadList reflection_targets;
     reflection_targets << t.position << t.mark;
@@ -210,13 +221,17 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
     for (int k = 1; k <= nrefl; ++k) {
       const ReadResult read = read_fixed(input, reflection_layout, reflection_targets);
       if (read.filled > 0) store_reflection(k);
-      if (!read) return fail("Error reading reflections for Prf=+3");
+      if (!read || (k == nrefl && read.last_line_short)) return fail("Error reading reflections for Prf=+3");
     }
   } else {
+    if (!points_backed) return fail("Error reading profile for Prf=-3");
     // Reflections beyond the last point would stand on no line of the file: they are not
-    // kept, so no reflection is shown that the file never gave.
+    // kept, so no reflection is shown that the file never gave. The points' lines hold those
+    // that are, whatever lines the whole count would have needed.
     const int paired = std::min(nrefl, n);
-    if (paired < nrefl) {
+    if (!reflections_backed) {
+      allocate_reflections(paired);
+    } else if (paired < nrefl) {
       nrefl = paired;
       state.nrefl = nrefl;
       state.refl.resize(static_cast<std::size_t>(nrefl));
@@ -229,10 +244,9 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
     const ReadList point_targets = t.profile();
     for (int i = 1; i <= n; ++i) {
       const bool with_reflection = i <= paired;
-      if (!read_fixed(input, with_reflection ? both_layout : point_layout,
-                      with_reflection ? both_targets : point_targets)) {
-        return fail("Error reading profile for Prf=-3");
-      }
+      const ReadResult read = read_fixed(input, with_reflection ? both_layout : point_layout,
+                                         with_reflection ? both_targets : point_targets);
+      if (!read || (i == n && read.last_line_short)) return fail("Error reading profile for Prf=-3");
       store_point(i);
       if (with_reflection) store_reflection(i);
     }

@@ -129,10 +129,11 @@ int read_instrm_1_file(PlotParametros& state, TextInput& input) {
   if (!count_backed_by_lines(input, npts, 10)) return status;
   if (!allocate_instrument(*record, npts)) return status;
 
-  // Each pair: cells (row 2), then counts (row 1).
-  if (!read_fixed(input, data_line,
-                  ReadList().interleaved(npts, {record->YPf.row_data(2), record->YPf.row_data(1)})))
-    return status;
+  // Each pair: cells (row 2), then counts (row 1). A last line that stops inside a pair
+  // still needed ends the data early (the padding would give a count the file lacks).
+  const ReadResult data = read_fixed(
+      input, data_line, ReadList().interleaved(npts, {record->YPf.row_data(2), record->YPf.row_data(1)}));
+  if (!data || data.last_line_short) return status;
 
   fill_x_grid(*record, start, step);
   counts_over_cells(*record);
@@ -208,10 +209,11 @@ int read_instrm_3_file(PlotParametros& state, TextInput& input) {
   if (!count_backed_by_lines(input, npts, 10)) return status;
   if (!allocate_instrument(*record, npts)) return status;
 
-  // Each pair: cells (row 2), then counts (row 1).
-  if (!read_fixed(input, data_line,
-                  ReadList().interleaved(npts, {record->YPf.row_data(2), record->YPf.row_data(1)})))
-    return status;
+  // Each pair: cells (row 2), then counts (row 1). A last line that stops inside a pair
+  // still needed ends the data early (the padding would give a count the file lacks).
+  const ReadResult data = read_fixed(
+      input, data_line, ReadList().interleaved(npts, {record->YPf.row_data(2), record->YPf.row_data(1)}));
+  if (!data || data.last_line_short) return status;
 
   fill_x_grid(*record, start, step);
   counts_over_cells(*record);

@@ -111,21 +111,25 @@ int read_instrm_12_file(PlotParametros& state, TextInput& input) {
   float* x = record->XPf.row_data(1);
   float* y = record->YPf.row_data(1);
   float* second = record->YPf.row_data(2);
+  // In every type the data have ended early when their last line stops inside a value they
+  // still need: the padding would give a value the file does not hold.
   if (is_std) {
-    if (!read_fixed(input, std_data, ReadList().interleaved(n, {second, y}))) return status;
+    const ReadResult data = read_fixed(input, std_data, ReadList().interleaved(n, {second, y}));
+    if (!data || data.last_line_short) return status;
     clamp_row(record->YPf, 1, n);
     clamp_row(record->YPf, 2, n);  // a blank counter field counts one counter
     for (int i = 0; i < n; ++i) second[i] = y[i] / second[i];
     fill_x_grid(*record, x0, dx);
   } else if (is_esd) {
-    if (!read_fixed(input, esd_data, ReadList().interleaved(n, {y, second}))) return status;
+    const ReadResult data = read_fixed(input, esd_data, ReadList().interleaved(n, {y, second}));
+    if (!data || data.last_line_short) return status;
     for (int i = 0; i < n; ++i) second[i] = second[i] * second[i];
     fill_x_grid(*record, x0, dx);
   } else {
-    if (!read_fixed(input, alt_data, ReadList().interleaved(n, {x, y, second}))) return status;
-    // A file cut inside its last line: the triplets beyond the cut read as zeros, which are
-    // no points. The data have ended early, as when the block runs out of lines.
-    if (items_past_last_line(input, n, alt_triplets_per_line, alt_triplet_width)) return status;
+    const ReadResult data = read_fixed(input, alt_data, ReadList().interleaved(n, {x, y, second}));
+    if (!data || data.last_line_short) return status;
+    // A triplet in blank columns of the last line reads as zeros, which are no point either.
+    if (items_blank_on_last_line(input, n, alt_triplets_per_line, alt_triplet_width)) return status;
     for (int i = 0; i < n; ++i) x[i] = 0.03125f * x[i];
     if (ralf) {
       // Each rate is taken over the bin up to the next x: a bin that is not wider than 0 (the

@@ -57,8 +57,13 @@ int read_instrm_4a_file(PlotParametros& state, TextInput& input) {
   float* sigma = record->YPf.row_data(2);
   for (int first = 0; first < npts; first += 10) {
     const int n = std::min(10, npts - first);
-    if (!read_fixed(input, ten_values, ReadList().values(y + first, n))) return status;
-    if (!read_fixed(input, ten_values, ReadList().values(sigma + first, n))) return status;
+    const ReadResult firsts = read_fixed(input, ten_values, ReadList().values(y + first, n));
+    if (!firsts) return status;
+    const ReadResult seconds = read_fixed(input, ten_values, ReadList().values(sigma + first, n));
+    if (!seconds) return status;
+    // The last block's lines are the data's last: one that stops inside a value still needed
+    // has ended early.
+    if (first + n == npts && (firsts.last_line_short || seconds.last_line_short)) return status;
   }
 
   fill_x_grid(*record, values[0], values[1]);
@@ -129,7 +134,11 @@ int read_instrm_4b_file(PlotParametros& state, TextInput& input) {
       const ReadResult read = monitor_first
                                   ? read_fixed(input, layout, ReadList() << monitor << counts)
                                   : read_fixed(input, layout, ReadList() << counts << monitor);
-      if (!read) {
+      // The data's last line (the last the count asks for, or the file's last) stopping
+      // inside a value: the padding would give a value the file does not hold, so the data
+      // end before that line, as at a line that does not read.
+      const bool last_line = input.at_end() || (block == blocks && line == per_block);
+      if (!read || (last_line && read.last_line_short)) {
         data_end = true;
         break;
       }

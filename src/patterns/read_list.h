@@ -20,6 +20,10 @@ enum class ReadStatus { ok, end_of_file, bad_value };
 struct ReadResult {
   ReadStatus status = ReadStatus::ok;
   long long filled = 0;
+  // Fixed-column reads: the last line read ends before the last column of a field the read
+  // took from it. Such a field reads as padded with blanks, so a line cut inside a value gives
+  // a value the line does not hold; a reader whose block ends on that line has ended early.
+  bool last_line_short = false;
   bool ok() const { return status == ReadStatus::ok; }
   explicit operator bool() const { return ok(); }
 };

@@ -214,6 +214,32 @@ TEST(FixedColumnLayout, ReversionTakesTheLastGroupOverLines) {
   EXPECT_EQ(ints, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
+TEST(FixedColumnLayout, TellsALastLineThatEndsInsideAField) {
+  struct Cut {
+    const char* text;
+    const char* layout;
+    int values;
+    bool short_line;
+  };
+  for (const Cut& c : {
+           Cut{"   1.0   2.0\n", "2F6.0", 2, false},
+           Cut{"   1.0   2.0\r\n", "2F6.0", 2, false},  // CR is the line end, not a column
+           Cut{"   1.0   2.0", "2F6.0", 2, false},      // a last line without its LF
+           Cut{"   1.0   2\n", "2F6.0", 2, true},       // the line ends inside the second field
+           Cut{"   1.0\n", "2F6.0", 2, true},           // ... or before it
+           Cut{"   1.0   2\n", "2F6.0", 1, false},      // a field the read does not take
+           Cut{"   1\n   2.0   3.0\n", "2F6.0", 3, false},  // only the last line read counts
+           Cut{"    100     120\n", "8(F7.0,1X)", 2, false},  // a skip after the last field
+       }) {
+    SCOPED_TRACE(c.text);
+    std::vector<float> values(3);
+    TextInput input(c.text);
+    const ReadResult result = read_fixed(input, FormattedLayout(c.layout), ReadList().values(values.data(), c.values));
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.last_line_short, c.short_line);
+  }
+}
+
 TEST(FixedColumnLayout, SlashAndEmptyTargets) {
   TextInput input("   1\nskip\n   2\n   3\n   4\n");
   int a = 0, b = 0;

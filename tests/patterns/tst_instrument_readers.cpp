@@ -473,6 +473,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComposedFiles, testing::Values(
               {{1, 10, 100, 0.5f}, {2, 10.1f, 110, 2}, {100, 19.9f, 9900, 0.5f}}, "t", 10, 19.9f, 100, 9900}},
     TextCase{9, "   99   1.0 t\n" + repeated(d4_line, 19) + d4_four + "\n",
              {"d4_99_of_99", 0, 99, true, {{99, 19.8f, 9800, 0.5f}}, "t", 10, 19.8f, 100, 9800}},
+    // A last line that stops inside a value the count still needs: the block has ended
+    // early (status 1, what was read kept), whatever the padding would make of the rest.
+    // Here the second triplet's x "  10.05" fills columns 23-29, but the line ends at column
+    // 35, inside y (31-38): "   12" is not the 1.2 that F8.1 would read from it padded.
+    TextCase{9, "    2 1.000 D4\n" "  10.00" " " "  1203.0" " " " 34.7" "  10.05" " " "   12" "\n",
+             {"d4_cut_inside_y", 1, 2, true, {{1, 10, 1203, 34.7f}}, ""}},
+    TextCase{9, "    2 1.000 D4\r\n" "  10.00" " " "  1203.0" " " " 34.7" "  10.05" " " "   12" "\r\n",
+             {"d4_cut_inside_y_crlf", 1, 2, true, {{1, 10, 1203, 34.7f}}, ""}},
+    TextCase{9, "    2 1.000 D4\n" "  10.00" " " "  1203.0" " " " 34.7" "  10.05" " " "   12",
+             {"d4_cut_inside_y_no_line_end", 1, 2, true, {{1, 10, 1203, 34.7f}}, ""}},
+    // x in columns 1-7, the line ends at column 4: no x of 0.10.
+    TextCase{9, "    1 1.000 D4\n  10\n", {"d4_cut_inside_x", 1, 1, true, {}, ""}},
+    // The same line whole, ended by CRLF or by nothing: read as with LF.
+    TextCase{9, "    2 1.000 D4\r\n" "  10.00" " " "  1203.0" " " " 34.7" "  10.05" " " "  1234.0" " " " 12.0" "\r\n",
+             {"d4_whole_crlf", 0, 2, true, {{2, 10.05f, 1234, 72}}, "D4", 10, 10.05f, 1203, 1234}},
+    TextCase{9, "    2 1.000 D4\n" "  10.00" " " "  1203.0" " " " 34.7" "  10.05" " " "  1234.0" " " " 12.0",
+             {"d4_whole_no_line_end", 0, 2, true, {{2, 10.05f, 1234, 72}}, "D4", 10, 10.05f, 1203, 1234}},
+    // Rietveld-Hewat, 10(F2.0,F6.0): the third pair's count (columns 19-24) ends at column 22.
+    TextCase{2, "10 1 12\n" " 1" "   100" " 1" "   200" " 1" "   3" "\n",
+             {"hewat_cut_inside_count", 1, 3, true, {{2, 0, 200, 1}}, ""}},
+    // ILL, 10(F2.0,F8.0): the third pair's count (columns 23-30) ends at column 26.
+    TextCase{4, ill_head + "   3\n" " 1" "     100" " 1" "     200" " 1" "     3" "\n",
+             {"ill_cut_inside_count", 1, 3, true, {{2, 0, 200, 1}}, ""}},
+    // Brookhaven, 10F8.0: the second sigma (columns 9-16) ends at column 15.
+    TextCase{5, "10 1 11\n" "    100." "    200." "\n" "     10." "      2" "\n",
+             {"brookhaven_cut_inside_sigma", 1, 2, true, {{1, 0, 100, 10}}, ""}},
+    // DBWS, one point a line under 24X,F7.0,1X,F7.0 (counts in columns 25-31, monitor in
+    // 33-39): the last line ends at column 36, inside its monitor. The data end before it, as
+    // at a line that does not read, and the points before it are kept.
+    TextCase{6, repeated("x\n", 25) + "OCT85 cut\nx\n1 1000.0 0.0\nx\n10.0 0.02 10.04 2.0 100.0 5.0\n" +
+                    std::string(24, ' ') + "  1000." " " " 50100." "\n" +
+                    std::string(24, ' ') + "  2000." " " " 50100." "\n" +
+                    std::string(24, ' ') + "  3000." " " " 501" "\n",
+             {"dbws_cut_inside_monitor", 0, 2, true,
+              {{2, 10.02f, dbws_row1(2000, 50100), dbws_row2(2000, 50100)}},
+              "", 10, 10.02f, dbws_row1(1000, 50100), dbws_row1(2000, 50100)}},
+    // DMC, 10F8.0 counts and then sigmas: each block ends early at a last line cut inside a
+    // value, the counts' as well as the sigmas'.
+    TextCase{10, "DMC\nx\n10 1 11\n" "    100." "    200." "\n" "     10." "      2" "\n",
+             {"dmc_cut_inside_sigma", 1, 2, true, {{1, 0, 100, 10}}, ""}},
+    TextCase{10, "DMC\nx\n10 1 11\n" "    100." "     2" "\n" "     10." "     20." "\n",
+             {"dmc_cut_inside_count", 1, 2, true, {{1, 0, 100, 0}}, ""}},
+    // Variable time, 5(F6.0,F10.0): the second count (columns 23-32) ends at column 29.
+    TextCase{13, "t\n\n\n\n10 1 11\n" "    1." "      100." "    1." "       2" "\n",
+             {"vartime_cut_inside_count", 1, 2, true, {{1, 0, 100, 1}}, ""}},
+    // GSAS STD, 10(F2.0,F6.0): the second count (columns 11-16) ends at column 14.
+    TextCase{14, "BANK 1 2 1 CONST 1000 5 0 0 STD\n" " 1" "   100" " 1" "   2" "\n",
+             {"gsas_std_cut_inside_count", 1, 2, true, {{1, 0, 100, 1}}, ""}},
+    // GSAS ESD, 10F8.0 in pairs: the second esd (columns 25-32) ends at column 30.
+    TextCase{14, "BANK 1 2 1 CONST 1000 5 0 0 ESD\n" "    100." "     10." "    200." "      2" "\n",
+             {"gsas_esd_cut_inside_esd", 1, 2, true, {{1, 0, 100, 10}}, ""}},
+    // GSAS ALT, 4(F8.0,F7.4,F5.4): the third triplet's x (columns 41-48) ends at column 45.
+    TextCase{14, "BANK 1 3 1 CONST 3200 32 0 0 ALT\n" "    3200" "   5000" " 1000" "    3232" "  10000" " 2000" "    3" "\n",
+             {"gsas_alt_cut_inside_x", 1, 3, true, {}, ""}},
     // Socabim: two counts a line separated by a comma give two values a line.
     TextCase{11, "_2THETA=10\n_STEPSIZE=1\n_STEPCOUNT=4\n_COUNTS\n5,6\n7,8\n",
              {"socabim_comma_pairs", 0, 4, true, {{3, 12, 7, 7}, {4, 13, 8, 8}}, "", 10, 13, 5, 8}},

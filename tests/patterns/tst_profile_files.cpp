@@ -246,6 +246,12 @@ std::string profile_text(const std::vector<std::string>& file_lines) {
   return text;
 }
 
+// The lines, then `times` copies of `line`.
+std::vector<std::string> with_lines(std::vector<std::string> file_lines, const std::string& line, int times) {
+  file_lines.insert(file_lines.end(), static_cast<std::size_t>(times), line);
+  return file_lines;
+}
+
 }  // namespace
 
 struct HeaderCase {
@@ -378,12 +384,17 @@ TEST(ColumnLayoutExtents, FollowTheDifferenceSpreadAndTheHeight) {
 TEST(ColumnLayoutMinus3, ReflectionsBeyondTheLastPointAreNotKept) {
   std::string line1 = point(10, 100, 90) + format("\t%12.4f\t%8d\t(%3d%3d%3d)\t%3d", 10.1, 0, 1, 0, 0, 1);
   std::string line2 = point(11, 200, 190) + format("\t%12.4f\t%8d\t(%3d%3d%3d)\t%3d", 10.2, 0, 2, 0, 0, 1);
-  ProfileRun run(profile_text({"m3", header7(1, 2, 1.5, 1.5, 0, 0, 0), "3 0 0",
-                               std::string(52, 'h'), line1, line2, "spare line"}));
-  ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(run.state.nrefl, 2);
-  EXPECT_EQ(run.state.refl.size(), 2u);
-  EXPECT_FLOAT_EQ(run.state.refl[1].position, 10.2f);
+  // A count beyond the lines the whole file has reads the same: the points' lines hold those
+  // that are kept.
+  for (const char* counts : {"3 0 0", "900000 0 0"}) {
+    SCOPED_TRACE(counts);
+    ProfileRun run(profile_text({"m3", header7(1, 2, 1.5, 1.5, 0, 0, 0), counts,
+                                 std::string(52, 'h'), line1, line2, "spare line"}));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.state.nrefl, 2);
+    EXPECT_EQ(run.state.refl.size(), 2u);
+    EXPECT_FLOAT_EQ(run.state.refl[1].position, 10.2f);
+  }
 }
 
 TEST(ColumnLayoutNoPoints, ReadsTheReflectionsAndComputesNothingFromArrays) {
@@ -397,8 +408,10 @@ TEST(ColumnLayoutNoPoints, ReadsTheReflectionsAndComputesNothingFromArrays) {
   EXPECT_EQ(run.record().ymin, 0.0f);
 }
 
-// Counts beyond the lists, negative counts and counts the file cannot hold end the reader with
-// the box of the line that holds them; nothing is allocated for them.
+// Counts beyond the lists and negative counts end the reader with the box of the line that
+// holds them; nothing is allocated for them. A file that runs short ends it with the box of the
+// section that runs short, whatever its counts (nothing is allocated for counts beyond the
+// file), as does a section whose last line stops inside a value it still needs.
 struct CountFaultCase {
   const char* name;
   std::vector<std::string> lines;
@@ -429,7 +442,20 @@ INSTANTIATE_TEST_SUITE_P(
         CountFaultCase{"negative_phases", {"t", header7(-1, 1, 0, 0, 0, 0, 0)}, header_box},
         CountFaultCase{"negative_points", {"t", header7(1, -5, 0, 0, 0, 0, 0)}, header_box},
         CountFaultCase{"points_beyond_the_file", {"t", header7(1, 999999, 0, 0, 0, 0, 0), "0 0 0"},
-                       header_box},
+                       "Error reading headings of columns"},
+        CountFaultCase{"many_points_cut",
+                       with_lines({"t", header7(1, 70000, 0, 0, 0, 0, 0), "0 0 0", headings_plus3()},
+                                  point(10, 100, 90), 60000),
+                       "Error reading profile for Prf=+3"},
+        CountFaultCase{"many_points_cut_minus3",
+                       with_lines({"t", header7(1, 70000, 0, 0, 0, 0, 0), "0 0 0", std::string(52, 'h')},
+                                  point(10, 100, 90), 60000),
+                       "Error reading profile for Prf=-3"},
+        CountFaultCase{"many_reflections_cut",
+                       with_lines({"t", header7(1, 1, 0, 0, 0, 0, 0), "70000 0 0", headings_plus3(),
+                                   point(10, 100, 90)},
+                                  reflection_line(10.5, 0, 1, 0, 0), 60000),
+                       "Error reading reflections for Prf=+3"},
         CountFaultCase{"negative_reflection_count", {"t", header7(1, 1, 0, 0, 0, 0, 0), "-1 0 0"},
                        "Error reading: ic, nvk"},
         CountFaultCase{"negative_vector_count", {"t", header7(1, 1, 0, 0, 0, 0, 0), "0 -1 0"},
@@ -438,10 +464,28 @@ INSTANTIATE_TEST_SUITE_P(
                        {"t", header7(2, 1, 0, 0, 0, 0, 0), "2000000000 2000000000 0 0 0"},
                        "Error reading: ic, nvk"},
         CountFaultCase{"reflections_beyond_the_file",
-                       {"t", header7(1, 1, 0, 0, 0, 0, 0), "900000 0 0"}, "Error reading: ic, nvk"},
+                       {"t", header7(1, 1, 0, 0, 0, 0, 0), "900000 0 0"}, "Error reading headings of columns"},
         CountFaultCase{"eleven_regions", {"t", header7(1, 1, 0, 0, 0, 0, 0), "0 0 11"},
                        "Error reading excluded regions"},
-        CountFaultCase{"negative_regions", {"t", header7(1, 1, 0, 0, 0, 0, 0), "0 0 -1", "skipped"},
+        // A negative region count skips one line; a file that ends there has run short.
+        CountFaultCase{"negative_regions_at_the_end", {"t", header7(1, 1, 0, 0, 0, 0, 0), "0 0 -1"},
+                       "Error reading excluded regions"},
+        // Last lines cut inside a value: under F12.4,4(A,F8.0) the calculated value takes
+        // columns 23-30 and the line ends at column 26; under F12.4,37X,I8,A,A,3I3,A,A,I3 h
+        // takes columns 60-62 and the line ends at column 60.
+        CountFaultCase{"last_point_cut",
+                       {"t", header7(1, 2, 0, 0, 0, 0, 0), "0 0 0", headings_plus3(), point(10, 100, 90),
+                        point(10.1, 100, 90).substr(0, 26)},
+                       "Error reading profile for Prf=+3"},
+        CountFaultCase{"last_reflection_cut",
+                       {"t", header7(1, 1, 0, 0, 0, 0, 0), "1 0 0", headings_plus3(), point(10, 100, 90),
+                        reflection_line(10.5, 0, 1, 0, 0).substr(0, 60)},
+                       "Error reading reflections for Prf=+3"},
+        CountFaultCase{"last_point_cut_minus3",
+                       {"t", header7(1, 2, 0, 0, 0, 0, 0), "0 0 0", std::string(52, 'h'), point(10, 100, 90),
+                        point(10.1, 100, 90).substr(0, 26)},
+                       "Error reading profile for Prf=-3"},
+        CountFaultCase{"last_region_cut", {"t", header7(1, 1, 0, 0, 0, 0, 0), "0 0 1", "      10.00000" "       1"},
                        "Error reading excluded regions"}),
     [](const testing::TestParamInfo<CountFaultCase>& info) { return info.param.name; });
 
@@ -456,6 +500,7 @@ struct OldLayout {
   std::vector<std::string> count_lines;  // replaces the counts line(s) when not empty
   std::vector<int> codes = {9 * 16777216 + 129 * 65536 + 128 * 256 + 128};
   std::vector<float> positions = {10.5f};
+  std::string positions_line;  // replaces the positions line when not empty
   int regions = 0;
   std::vector<std::string> region_lines;
 
@@ -490,7 +535,7 @@ struct OldLayout {
     file.push_back(codes.empty() ? "no codes" : line);
     line.clear();
     for (float p : positions) line += format("%8.3f", p);
-    file.push_back(positions.empty() ? "no positions" : line);
+    file.push_back(!positions_line.empty() ? positions_line : positions.empty() ? "no positions" : line);
     file.push_back(format("%8d", regions));
     file.insert(file.end(), region_lines.begin(), region_lines.end());
     return profile_text(file);
@@ -574,6 +619,41 @@ TEST(OldLayout, NoRegionsZeroNothing) {
   EXPECT_FLOAT_EQ(run.record().XPf(1, 2), 10.1f);
 }
 
+// A negative region count reads no region and skips one line; the read goes on as with none.
+TEST(ProfileRegions, ANegativeCountSkipsOneLineInBothLayouts) {
+  const std::string old_layout =
+      "t\n3111\n   1.200   1.000 0.10000       0\n"
+      "  1      3   1.54056   1.54439   0.00000   0.00000   0.00000\n    0    0\n"
+      "   10.0    20.0    30.0 \n    9.0    18.0    27.0 \n\n\n";
+  const std::vector<std::string> points = {headings_plus3(), point(10, 10, 9), point(10.1, 20, 18),
+                                           point(10.2, 30, 27)};
+  std::vector<std::string> negative = {"t", header7(1, 3, 0, 0, 0, 0, 0), "0 0 -1", "skipped"};
+  std::vector<std::string> none = {"t", header7(1, 3, 0, 0, 0, 0, 0), "0 0 0"};
+  negative.insert(negative.end(), points.begin(), points.end());
+  none.insert(none.end(), points.begin(), points.end());
+  const std::pair<std::string, std::string> files[] = {
+      {old_layout + "      -1\nskipped\n", old_layout + "       0\n"},
+      {profile_text(negative), profile_text(none)}};
+  for (const auto& [with_negative, with_none] : files) {
+    ProfileRun run(with_negative);
+    const ProfileRun expected(with_none);
+    ASSERT_EQ(expected.status, 0);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.boxes.empty());
+    const pattern_profile& p = run.record();
+    const pattern_profile& q = expected.record();
+    ASSERT_EQ(p.npts, 3);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(p.XPf(1, i), q.XPf(1, i));
+      for (int r = 1; r <= 3; ++r) EXPECT_EQ(p.YPf(r, i), q.YPf(r, i));
+    }
+    EXPECT_EQ(p.xmin, q.xmin);
+    EXPECT_EQ(p.xmax, q.xmax);
+    EXPECT_EQ(p.ymin, q.ymin);
+    EXPECT_EQ(p.ymax, q.ymax);
+  }
+}
+
 struct OldFaultCase {
   const char* name;
   OldLayout file;
@@ -610,7 +690,12 @@ INSTANTIATE_TEST_SUITE_P(
         OldFaultCase{"negative_reflection_count", old_with([](OldLayout& o) { o.counts = {-1}; })},
         OldFaultCase{"reflections_beyond_the_file", old_with([](OldLayout& o) { o.counts = {900000}; })},
         OldFaultCase{"eleven_regions", old_with([](OldLayout& o) { o.regions = 11; })},
-        OldFaultCase{"negative_regions",
-                     old_with([](OldLayout& o) { o.regions = -1; o.region_lines = {"skipped"}; })},
+        OldFaultCase{"negative_regions_at_the_end", old_with([](OldLayout& o) { o.regions = -1; })},
+        // 10F8.3: the position takes columns 1-8, and the line ends at column 6 ("  10.5" of
+        // "  10.524"); the block's last line, though more lines follow.
+        OldFaultCase{"last_position_cut", old_with([](OldLayout& o) { o.positions_line = "  10.5"; })},
+        // 2F8.2: the upper limit takes columns 9-16, and the line ends at column 13.
+        OldFaultCase{"last_region_cut",
+                     old_with([](OldLayout& o) { o.regions = 1; o.region_lines = {"   10.00   10"}; })},
         OldFaultCase{"bad_intensity", old_with([](OldLayout& o) { o.count_lines = {"    1    0", "  1O0"}; })}),
     [](const testing::TestParamInfo<OldFaultCase>& info) { return info.param.name; });
