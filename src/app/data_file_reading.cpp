@@ -9,12 +9,24 @@
 
 namespace {
 
+std::string in_format(std::string_view format) {
+  return format.empty() ? std::string() : " in the format \"" + std::string(format) + "\"";
+}
+
 // What the user sees when the file was there but gave no point: without it the plot would
-// only come up empty, or still show what was there before.
+// only come up empty, or still show what was there before. A count beyond what the program
+// holds, or memory that ran out, is said as such: the file may be sound.
 std::string no_points_message(const std::string& path, std::string_view format) {
-  std::string text = "No points could be read from the file \"" + path + "\"";
-  if (!format.empty()) text += " in the format \"" + std::string(format) + "\"";
-  return text + ".";
+  switch (room_shortfall()) {
+    case RoomShortfall::too_many_points:
+      return "The file \"" + path + "\" could not be read" + in_format(format) +
+             ": too many points for Tarvenel to hold.";
+    case RoomShortfall::not_enough_memory:
+      return "The file \"" + path + "\" could not be read" + in_format(format) + ": not enough memory.";
+    case RoomShortfall::none:
+      break;
+  }
+  return "No points could be read from the file \"" + path + "\"" + in_format(format) + ".";
 }
 
 }  // namespace
