@@ -217,8 +217,8 @@ TEST_F(DataFormatDialog, AFailedOpenLeavesTheRecord) {
 }
 
 // A row that makes nothing of the file says so, with the file and the format as the list
-// showed it, and the cause when the count is beyond what the program holds. A row that reads
-// points says nothing.
+// showed it, and the cause when the count is beyond what the program holds; a read that stops
+// half way is told too and keeps no points. A row that reads points says nothing.
 TEST_F(DataFormatDialog, AWrongRowIsTold) {
   const std::string instruments = std::string(TARVENEL_TEST_DATA) + "/instruments/";
   struct Case {
@@ -245,6 +245,10 @@ TEST_F(DataFormatDialog, AWrongRowIsTold) {
        {"The file \"run.dat\" could not be read in the format \"Free format\": too many points for "
         "Tarvenel to hold."},
        read_file_bytes(instruments + "free_step_tiny.dat")},
+      // The count says 12 and the block ends after 10 triplets.
+      {"D4/D20L, the block cut short", {pick(9)},
+       {"The file \"run.dat\" could not be read to its end in the format \"D4/D20L\"."},
+       read_file_bytes(instruments + "d4_short.dat")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -435,6 +435,58 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
   std::filesystem::current_path(old_dir);
 }
 
+// A D4/D20L file whose block ends before its count, opened through the data-format dialog: one
+// box tells it and nothing of it is drawn. The whole file added by Load File beside it gives the
+// view its own extents, and nothing of the cut one (slot 1, red) is drawn; the legend still
+// lists it.
+TEST_F(PlotModeWindow, AFileReadOnlyInPartIsToldAndNotDrawn) {
+  TempDir dir;
+  const auto old_dir = std::filesystem::current_path();
+  const std::string instruments = std::string(TARVENEL_TEST_DATA) + "/instruments/";
+  // Count 12, ten triplets; and the same twelve points whole: x 10..12.2, y 100..1200.
+  const std::string cut = dir.write("short.dat", read_file_bytes(instruments + "d4_short.dat"));
+  const std::string whole = dir.write("whole.dat", read_file_bytes(instruments + "d4_basic.dat"));
+  const auto choose_d4 = [] {
+    then([] { ASSERT_TRUE(kit::test_hook::pick_dialog_list_row(IDC_FORMAT_LIST, 9)); });
+    then([] { ASSERT_TRUE(kit::test_hook::click_dialog_button(1)); });
+  };
+  const auto red_pixels = [] { return count_pixels(window(), 0, 0, width(), height(), is_reddish); };
+  kit::test_hook::enable();
+  init_val(pp);
+  kit::test_hook::answer_file_chooser({cut});
+  select_datafile(pp);
+  choose_d4();
+  load_datafile(pp);
+  ASSERT_EQ(kit::test_hook::message_boxes().size(), 1u);
+  EXPECT_EQ(kit::test_hook::message_boxes()[0].text,
+            "The file \"short.dat\" could not be read to its end in the format \"D4/D20L\".");
+  EXPECT_EQ(pp.perfil[1].npts, 0);
+  then([&] {
+    EXPECT_EQ(view(), PlotLimits{});
+    EXPECT_EQ(red_pixels(), 0);
+  });
+  then([&] { kit::test_hook::answer_file_chooser({whole}); });
+  click(ID_LOAD_FILE);
+  choose_d4();
+  then([&] {
+    EXPECT_EQ(kit::test_hook::message_boxes().size(), 1u);
+    EXPECT_EQ(view(), (PlotLimits{10.0f, 12.2f, 100.0f, 1200.0f}));
+    EXPECT_EQ(red_pixels(), 0);
+    EXPECT_GT(count_pixels(window(), 0, 0, width(), height(), is_bluish), 20);
+    keep("plot_mode_cut_beside_whole");
+  });
+  click(ID_LEGENDS);
+  then([&] { EXPECT_GT(red_pixels(), 5); });  // slot 1's key
+  click(ID_PERSPECTIVE_3D);
+  then([&] {
+    ASSERT_EQ(mode.graphics().mode_2d, 0);
+    EXPECT_GT(count_pixels(window(), 0, 0, width(), height(), is_bluish), 20);
+  });
+  kit::test_hook::queue_window_close();
+  run();
+  std::filesystem::current_path(old_dir);
+}
+
 bool dark(const Rgb& c) { return c.r < 100 && c.g < 100 && c.b < 100; }
 
 // The frame's left edge: the first column that is dark over the middle of the window's height
