@@ -9,12 +9,33 @@
 
 namespace {
 
+std::string in_format(std::string_view format) {
+  return format.empty() ? std::string() : " in the format \"" + std::string(format) + "\"";
+}
+
 // What the user sees when the file was there but gave no point: without it the plot would
-// only come up empty, or still show what was there before.
+// only come up empty, or still show what was there before. A count beyond what the program
+// holds, or memory that ran out, is said as such: the file may be sound.
 std::string no_points_message(const std::string& path, std::string_view format) {
-  std::string text = "No points could be read from the file \"" + path + "\"";
-  if (!format.empty()) text += " in the format \"" + std::string(format) + "\"";
-  return text + ".";
+  switch (room_shortfall()) {
+    case RoomShortfall::too_many_points:
+      return "The file \"" + path + "\" could not be read" + in_format(format) +
+             ": too many points for Tarvenel to hold.";
+    case RoomShortfall::not_enough_memory:
+      return "The file \"" + path + "\" could not be read" + in_format(format) + ": not enough memory.";
+    case RoomShortfall::none:
+      break;
+  }
+  return "No points could be read from the file \"" + path + "\"" + in_format(format) + ".";
+}
+
+// A read that stopped half way leaves its points with extents of 0: drawn, they would stretch
+// the view to 0 and join the last real point to (0,0). The record keeps its title, so the
+// legend still lists it, and holds no points.
+void drop_points(pattern_profile& record) {
+  const std::string title = record.title;
+  reset_record(record);
+  record.title = title;
 }
 
 }  // namespace
@@ -31,8 +52,9 @@ bool read_file_on_unit(PlotParametros& state, const std::string& path, bool name
     return true;
   }
   pattern_profile* record = current_record(state);
+  int status = 1;
   try {
-    reader(state, *unit_input(unit));
+    status = reader(state, *unit_input(unit));
   } catch (const std::bad_alloc&) {
     // A file too big for the memory there is: told as a file that cannot be opened, and the
     // record keeps nothing of a read that stopped half way.
@@ -42,6 +64,12 @@ bool read_file_on_unit(PlotParametros& state, const std::string& path, bool name
     return false;
   }
   close_unit(unit);
-  if (record && record->npts <= 0) error_message(no_points_message(path, format));
+  if (!record) return true;
+  if (record->npts <= 0) {
+    error_message(no_points_message(path, format));
+  } else if (status != 0) {
+    error_message("The file \"" + path + "\" could not be read to its end" + in_format(format) + ".");
+    drop_points(*record);
+  }
   return true;
 }

@@ -15,7 +15,9 @@ inline constexpr int profile_unit = 2;
 // a regular file, cannot be read or is too large), the "Error Message" box shows open_failure
 // and nothing is read: false; so does a read that runs out of memory. Otherwise the reader
 // runs; when it leaves the record with no points, an "Error Message" box names the file, and
-// the format when one is given (as the data-format list showed it).
+// the format when one is given (as the data-format list showed it), and the cause when the
+// count was beyond what the program holds or the memory ran out. A read that fails with points
+// stored is told the same way, and the record then keeps its title and no points.
 bool read_file_on_unit(PlotParametros& state, const std::string& path, bool name_fits, int unit,
                        ReaderFunction reader, std::string_view open_failure,
                        std::string_view format = {});

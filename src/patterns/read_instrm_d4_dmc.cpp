@@ -78,7 +78,7 @@ int read_instrm_8_file(PlotParametros& state, TextInput& input) {
 
   // Cut toward zero as the frame's count does, but with 1.005 in place of 1.5.
   const float count = (end - start) / step + 1.005f;
-  if (!std::isfinite(count) || count < 1.0f || count >= static_cast<float>(max_points) + 1.0f)
+  if (!std::isfinite(count) || count < 1.0f || !within_point_limit(count))
     return status;
   const int npts = static_cast<int>(count);
   if (!x_grid_fits(start, step, npts) || !count_backed_by_lines(input, npts, 5)) return status;

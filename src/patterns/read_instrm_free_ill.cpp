@@ -71,7 +71,7 @@ int read_instrm_0_file(PlotParametros& state, TextInput& input) {
       if (!read_list_text(columns(adjusted, 47, 90), ReadList() << start << step)) return status;
       npts = count;
       // A count beyond the largest record cannot be a real bank; it would only overflow here.
-      if (npts < 1 || npts > max_points) return status;
+      if (npts < 1 || !within_point_limit(npts)) return status;
       end = start + static_cast<float>(npts - 1) * step;
       header = true;
       break;

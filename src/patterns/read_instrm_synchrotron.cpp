@@ -117,7 +117,7 @@ int read_instrm_4b_file(PlotParametros& state, TextInput& input) {
   // Every count is divided by d: a divisor of 0 leaves no point defined.
   if (d == 0.0f) return status;
   const long long kept = per_block + static_cast<long long>(blocks - 1) * (per_block - 1);
-  if (kept > max_points || !x_grid_fits(start, step, kept) || !count_backed_by_lines(input, kept, 1))
+  if (!within_point_limit(kept) || !x_grid_fits(start, step, kept) || !count_backed_by_lines(input, kept, 1))
     return status;
   if (!allocate_instrument(*record, static_cast<int>(kept))) return status;
 

@@ -134,7 +134,7 @@ int read_instrm_6_file(PlotParametros& state, TextInput& input) {
   }
   set_title(*record, title);
   const long long npts = 10LL * (lines_read - 1);
-  if (npts <= 0 || npts > max_points || !x_grid_fits(start, step, npts)) return status;
+  if (npts <= 0 || !within_point_limit(npts) || !x_grid_fits(start, step, npts)) return status;
   if (!allocate_instrument(*record, static_cast<int>(npts))) return status;
 
   input.rewind();

@@ -81,7 +81,7 @@ int read_instrm_10_file(PlotParametros& state, TextInput& input) {
   }
 
   const long long lines = count_data_lines(input);
-  if (lines < 1 || lines > max_points) return status;
+  if (lines < 1 || !within_point_limit(lines)) return status;
   const int npts = static_cast<int>(lines);
   if (!allocate_instrument(*record, npts)) return status;
 

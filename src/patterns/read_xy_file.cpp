@@ -57,7 +57,7 @@ int read_xy_file(PlotParametros& state, TextInput& input) {
     if (walk == XyState::before_title) record->title = fixed_text(line, 80);
     if (step(walk, line)) ++lines;
   }
-  if (lines < 1 || lines > max_points) return status;
+  if (lines < 1 || !within_point_limit(lines)) return status;
   const int n = static_cast<int>(lines);
   if (!allocate_record(*record, RecordShape::xy, n)) return status;
   record->npts = n;

@@ -4,6 +4,20 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+RoomShortfall noted_shortfall = RoomShortfall::none;
+
+}  // namespace
+
+RoomShortfall room_shortfall() { return noted_shortfall; }
+
+bool within_point_limit(double count) {
+  if (count < static_cast<double>(max_points) + 1.0) return true;
+  noted_shortfall = RoomShortfall::too_many_points;
+  return false;
+}
+
 pattern_profile* current_record(PlotParametros& state) {
   if (state.cur_pattern < 1 || state.cur_pattern > max_patterns) return nullptr;
   return &state.perfil[static_cast<std::size_t>(state.cur_pattern)];
@@ -15,6 +29,7 @@ void reset_record(pattern_profile& record) {
   record.xmin = record.xmax = record.ymin = record.ymax = 0.0f;
   record.XPf.release();
   record.YPf.release();
+  noted_shortfall = RoomShortfall::none;
 }
 
 bool allocate_record(pattern_profile& record, RecordShape shape, int points) {
@@ -26,10 +41,15 @@ bool allocate_record(pattern_profile& record, RecordShape shape, int points) {
     case RecordShape::csv: y_rows = 1; break;
     case RecordShape::profile: x_rows = y_rows = 3; break;
   }
-  if (points < 1 || points > max_points || !record.XPf.allocate(x_rows, points) ||
-      !record.YPf.allocate(y_rows, points)) {
+  if (points < 1 || !within_point_limit(points)) {
     record.XPf.release();
     record.YPf.release();
+    return false;
+  }
+  if (!record.XPf.allocate(x_rows, points) || !record.YPf.allocate(y_rows, points)) {
+    record.XPf.release();
+    record.YPf.release();
+    noted_shortfall = RoomShortfall::not_enough_memory;
     return false;
   }
   return true;
@@ -37,7 +57,7 @@ bool allocate_record(pattern_profile& record, RecordShape shape, int points) {
 
 int point_count(float start, float step, float end) {
   const float count = (end - start) / step + 1.5f;
-  if (!std::isfinite(count) || count < 1.0f || count >= static_cast<float>(max_points) + 1.0f) return 0;
+  if (!std::isfinite(count) || count < 1.0f || !within_point_limit(count)) return 0;
   return static_cast<int>(count);
 }
 

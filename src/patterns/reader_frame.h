@@ -14,10 +14,19 @@
 // The largest point count a reader accepts: three rows of it still fit a RealArray2D.
 inline constexpr int max_points = static_cast<int>(RealArray2D::max_values / 3);
 
+// Why the last read found no room for its points, where the file itself may be sound: a count
+// beyond max_points, or arrays the memory could not give. The checks below note it and
+// reset_record clears it, so it speaks of the read that last reset a record; "no points"
+// would name the wrong cause, and the program and tarvenel-read name this one instead.
+enum class RoomShortfall { none, too_many_points, not_enough_memory };
+RoomShortfall room_shortfall();
+// Whether a point count is at most max_points; when not, too_many_points is noted.
+bool within_point_limit(double count);
+
 // Record cur_pattern of perfil; nullptr when no slot is current (a reader then fails).
 pattern_profile* current_record(PlotParametros& state);
 
-// Title all blanks, npts and extents 0, XPf and then YPf released.
+// Title all blanks, npts and extents 0, XPf and then YPf released; no shortfall noted.
 void reset_record(pattern_profile& record);
 
 // Row layouts of XPf and YPf by kind of file.
@@ -28,12 +37,12 @@ enum class RecordShape {
   profile,     // XPf (3, n), YPf (3, n): observed, calculated, difference
 };
 // Allocates both arrays (zeros) for `points` points; false, with both released, when the
-// count is not 1..max_points or the memory is not to be had.
+// count is not 1..max_points or the memory is not to be had (either is noted).
 bool allocate_record(pattern_profile& record, RecordShape shape, int points);
 
 // INT((end - start)/step + 1.5) in single precision, cut toward zero (start 10, step 0.05,
 // end 120 give 2201). 0 when the count is zero or negative, the step 0, a value not finite or
-// the count beyond max_points: the read then fails.
+// the count beyond max_points (noted): the read then fails.
 int point_count(float start, float step, float end);
 
 // Whether the rest of the input can back `count` values before anything is allocated for

@@ -356,15 +356,18 @@ TEST_F(ExternalPrograms, ProfileAfterTheRun) {
 // A run that went wrong is told in one box after the loading, which stays as it was: a
 // non-zero status of the refinement program, a profile loaded that is older than the run, no
 // profile at all (with the names looked for). A profile written at once, in the second the run
-// started, is this run's.
+// started, is this run's. A profile that cannot be read to its end is told by the loading
+// first, and none of its points is kept.
 TEST_F(ExternalPrograms, RefinementFailuresAreTold) {
   const std::string copy = "cp '" + profile_fixture + "' ";
+  const std::string cut = TARVENEL_TEST_DATA "/textreaders/error_profile_plus3.prf";
   struct Case {
     const char* what;
     std::string kelvo;         // the stand-in's lines
     std::string old_profile;   // "" none, else ".prf" or "_1.prf" left an hour ago
     int result;
     std::vector<std::string> box;  // its sentences, {} when no box; @ stands for the base name
+    std::vector<std::string> loading_boxes = {};  // shown before it, by the loading
   };
   const std::string ended_1 = "The refinement program ended with status 1.";
   const std::string old_prf = "The profile \"@.prf\" was not written by this run: it is older than the run's start.";
@@ -379,6 +382,8 @@ TEST_F(ExternalPrograms, RefinementFailuresAreTold) {
       {"writes nothing", "", "", 0, {none}},
       {"writes nothing and fails", "exit 3", "", 0, {"The refinement program ended with status 3.", none}},
       {"killed", "kill -9 $$", "", 0, {"The refinement program ended with status 137.", none}},
+      {"writes a profile that breaks off", "cp '" + cut + "' \"$1.prf\"", "", 1, {},
+       {"Error reading profile for Prf=+3", "The file \"@.prf\" could not be read to its end."}},
   };
   int run = 0;
   for (const Case& c : cases) {
@@ -397,15 +402,20 @@ TEST_F(ExternalPrograms, RefinementFailuresAreTold) {
     EXPECT_EQ(run_quendrik(state), c.result);
     EXPECT_EQ(words_of("kelvo").size(), 2u) << "the refinement program ran";
     EXPECT_EQ(state.npat, 1);
-    EXPECT_EQ(state.perfil[1].npts, c.result == 1 ? 12 : 0) << "the loading stays as it is";
-    std::string text;
-    for (std::string sentence : c.box) {
+    EXPECT_EQ(state.perfil[1].npts, c.result == 1 && c.loading_boxes.empty() ? 12 : 0)
+        << "the loading stays as it is";
+    const auto named = [&](std::string sentence) {
       for (std::size_t at; (at = sentence.find('@')) != std::string::npos;) sentence.replace(at, 1, base);
-      text += (text.empty() ? "" : "\n") + sentence;
-    }
+      return sentence;
+    };
+    std::vector<std::string> expected;
+    for (const std::string& box : c.loading_boxes) expected.push_back(named(box));
+    std::string text;
+    for (const std::string& sentence : c.box) text += (text.empty() ? "" : "\n") + named(sentence);
+    if (!text.empty()) expected.push_back(text);
     std::vector<std::string> shown;
     for (const auto& box : kit::test_hook::message_boxes()) shown.push_back(box.text);
-    EXPECT_EQ(shown, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{text});
+    EXPECT_EQ(shown, expected);
   }
 }
 

@@ -197,21 +197,29 @@ TEST_F(Open, ProfilesAndDataAreNotMixed) {
   EXPECT_EQ(hook::message_boxes()[0].title, "Error Message");
 }
 
-// A read that leaves the current record with no points says so, naming the file; a read that
-// keeps some points, even with a bad line among them, says nothing.
+// A read that leaves the current record with no points says so, naming the file; so does a
+// read that stops half way, after the reader's own complaint, and its points are dropped. A
+// read that keeps some points, even with a bad line among them, says nothing.
 TEST_F(Open, AReadThatGivesNoPointIsTold) {
+  const auto no_points = [](const std::string& name) {
+    return "No points could be read from the file \"" + name + "\".";
+  };
   struct Case {
     std::string name, bytes;
     int npts;
+    std::vector<std::string> boxes;
   };
   const Case cases[] = {
       // Three columns and no "---" line: the x-y reader finds no points.
-      {"scan.xye", "20.00 100.0 10.0\n20.02 120.0 10.9\n20.04 110.0 10.5\n", 0},
-      {"empty.xy", "", 0},
-      {"header.csv", "[Measurement conditions:]\r\n[Scan points]\r\nAngle,Intensity\r\n", 0},
-      {"junk.prf", "not a profile\n", 0},
-      {"half.xy", "Half\nx y\n---\n20 100\n21 abc\n", 1},
-      {"si.xy", loading::xy_file(), 3},
+      {"scan.xye", "20.00 100.0 10.0\n20.02 120.0 10.9\n20.04 110.0 10.5\n", 0, {no_points("scan.xye")}},
+      {"empty.xy", "", 0, {no_points("empty.xy")}},
+      {"header.csv", "[Measurement conditions:]\r\n[Scan points]\r\nAngle,Intensity\r\n", 0, {no_points("header.csv")}},
+      {"junk.prf", "not a profile\n", 0, {no_points("junk.prf")}},
+      // Twelve points announced; the fourth profile line's "4OO.0" is no number.
+      {"cut.prf", read_file_bytes(std::string(TARVENEL_TEST_DATA) + "/textreaders/error_profile_plus3.prf"), 0,
+       {"Error reading profile for Prf=+3", "The file \"cut.prf\" could not be read to its end."}},
+      {"half.xy", "Half\nx y\n---\n20 100\n21 abc\n", 1, {}},
+      {"si.xy", loading::xy_file(), 3, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -219,13 +227,8 @@ TEST_F(Open, AReadThatGivesNoPointIsTold) {
     hook::enable();
     open({file(c.name, c.bytes)});
     EXPECT_EQ(state.perfil[1].npts, c.npts);
-    if (c.npts > 0) {
-      EXPECT_TRUE(hook::message_boxes().empty());
-    } else {
-      EXPECT_EQ(box_texts(),
-                std::vector<std::string>{"No points could be read from the file \"" + c.name + "\"."});
-      EXPECT_EQ(hook::message_boxes()[0].title, "Error Message");
-    }
+    EXPECT_EQ(box_texts(), c.boxes);
+    for (const auto& box : hook::message_boxes()) EXPECT_EQ(box.title, "Error Message");
   }
 }
 

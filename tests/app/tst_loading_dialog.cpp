@@ -217,13 +217,15 @@ TEST_F(DataFormatDialog, AFailedOpenLeavesTheRecord) {
 }
 
 // A row that makes nothing of the file says so, with the file and the format as the list
-// showed it; a row that reads points says nothing.
+// showed it, and the cause when the count is beyond what the program holds; a read that stops
+// half way is told too and keeps no points. A row that reads points says nothing.
 TEST_F(DataFormatDialog, AWrongRowIsTold) {
-  file("run.dat", loading::free_format_file);
+  const std::string instruments = std::string(TARVENEL_TEST_DATA) + "/instruments/";
   struct Case {
     const char* what;
     std::vector<std::function<void()>> choose;
     std::vector<std::string> boxes;
+    std::string bytes = loading::free_format_file;
   };
   const std::vector<Case> cases = {
       {"free format", {pick(1)}, {}},
@@ -238,11 +240,21 @@ TEST_F(DataFormatDialog, AWrongRowIsTold) {
       {"a profile", {click(IDC_PRF_RADIO)},
        {"Error in number of columns",
         "No points could be read from the file \"run.dat\" in the format \"Quendrik\"."}},
+      // A step of 1e-30 from 10 to 30 asks for 2e31 points.
+      {"free format, too many points", {pick(1)},
+       {"The file \"run.dat\" could not be read in the format \"Free format\": too many points for "
+        "Tarvenel to hold."},
+       read_file_bytes(instruments + "free_step_tiny.dat")},
+      // The count says 12 and the block ends after 10 triplets.
+      {"D4/D20L, the block cut short", {pick(9)},
+       {"The file \"run.dat\" could not be read to its end in the format \"D4/D20L\"."},
+       read_file_bytes(instruments + "d4_short.dat")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     init_val(state);
     hook::enable();
+    file("run.dat", c.bytes);
     std::vector<std::function<void()>> steps = c.choose;
     steps.push_back(click(1));
     run_dialog("run.dat", steps);

@@ -202,7 +202,7 @@ TEST_F(Commands, EveryOutputCommandWorksOnTheEmptyStateNewPlotLeaves) {
   proc_ps(state_, pg_, state_.npat, xmin, xmax, ymin, ymax);
   kit::test_hook::queue_dialog_button(1);
   proc_color(state_);
-  // And with the extents of no pattern at all, the largest floats.
+  // And with the extents of no pattern at all.
   const PlotLimits none = pattern_extents(state_, 0);
   kit::test_hook::answer_file_chooser({path("none")});
   proc_ps(state_, pg_, 0, none.xmin, none.xmax, none.ymin, none.ymax);

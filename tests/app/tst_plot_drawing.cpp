@@ -369,10 +369,9 @@ TEST_F(PlotDrawing, ProfileFrameTurnsInverseOnABlackishBackgroundOnly) {
 
 TEST_F(PlotDrawing, EmptyPlotsDrawTheirFrameAndNoData) {
   pp_.npat = 0;
+  // Plot mode's extents of no pattern at all are 0: a frame without scales.
   const PlotLimits none = pattern_extents(pp_, 0);
-  EXPECT_EQ(none.xmin, 3.4028235e38f);
-  EXPECT_EQ(none.ymax, -3.4028235e38f);
-  // Plot mode's extents of no pattern at all are the start values themselves.
+  EXPECT_EQ(none, PlotLimits{});
   draw(none);
   draw({0.0f, 1.0f, 0.0f, 1.0f});
   EXPECT_TRUE(is_white(pixel_at(bitmap(), 400, 300)));

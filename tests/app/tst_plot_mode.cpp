@@ -337,9 +337,24 @@ TEST_F(PlotModeWindow, LegendTogglesWithItsMark) {
   run();
 }
 
+bool dark(const Rgb& c);
+
+// Dark pixels where the scale numbers stand: under the frame's left part, and left of its lower
+// part (the labels lie elsewhere), in the 2D view and the perspective's.
+int scale_number_pixels(bool two_d) {
+  const auto at = [](double fx, double fy) { return std::pair{int(fx * width()), int(fy * height())}; };
+  const double bottom = two_d ? 0.85 : 0.8;
+  const auto [x0, y0] = at(0.14, bottom + 0.005);
+  const auto [x1, y1] = at(0.42, bottom + 0.04);
+  const auto [x2, y2] = at(0.10, bottom - 0.25);
+  const auto [x3, y3] = at(0.145, bottom - 0.01);
+  return count_pixels(window(), x0, y0, x1, y1, dark) + count_pixels(window(), x2, y2, x3, y3, dark);
+}
+
 // Open with several names reads only the last; the slots left without points (and one whose
 // file held none) take no part in the full view nor in the perspective's point count, and the
-// legend still lists every slot. Load File of a file without points keeps the view of the data.
+// legend still lists every slot. With no points at all the frames have no scale numbers. Load
+// File of a file without points keeps the view of the data.
 TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
   TempDir dir;
   const auto old_dir = std::filesystem::current_path();
@@ -350,7 +365,7 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
   const std::string low = dir.write("low.xy", "Low\n---\n30 200\n40 800\n50 200\n");
   const std::string empty = dir.write("empty.xy", "");
   const std::string nodash = dir.write("nodash.xy", "No dash line\n40 100\n50 500\n");
-  constexpr float big = 3.4028235e38f;
+  constexpr PlotLimits none{};
   struct Case {
     const char* what;
     std::vector<std::vector<std::string>> opens;  // one Open a row, several names at once
@@ -360,7 +375,7 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
   const Case cases[] = {
       {"two empty names before the data", {{empty, nodash, wide}}, {40, 60, 100, 500}, 0},
       {"an empty slot between two patterns", {{low}, {empty, wide}}, {30, 60, 100, 800}, 0},
-      {"no slot with points", {{wide, nodash}}, {big, -big, big, -big}, 1},
+      {"no slot with points", {{wide, nodash}}, none, 1},
   };
   // The legend's key of slot i starts half way across, 0.8 - 0.05 (i - 1) of the area's height up.
   const auto key_pixels = [&](int i, bool (*accept)(const Rgb&)) {
@@ -377,11 +392,13 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
       select_datafile(pp);
       load_datafile(pp);
     }
-    ASSERT_EQ(pp.npat, 3 - (c.full.xmin == big));
+    ASSERT_EQ(pp.npat, 3 - (c.full == none));
     EXPECT_EQ(static_cast<int>(kit::test_hook::message_boxes().size()), c.boxes);
     then([&] {
       EXPECT_EQ(mode.graphics().full_limits, c.full);
       EXPECT_EQ(view(), c.full);
+      keep(std::string("plot_mode_empty_slots_2d_") + std::to_string(&c - cases));
+      EXPECT_EQ(scale_number_pixels(true) > 0, c.full != none);
     });
     click(ID_LEGENDS);
     then([&] {
@@ -393,11 +410,12 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
     then([&] {
       ASSERT_EQ(mode.graphics().mode_2d, 0);
       keep(std::string("plot_mode_empty_slots_3d_") + std::to_string(&c - cases));
+      EXPECT_EQ(scale_number_pixels(false) > 0, c.full != none);
       // The last slot's pattern (green: slot 3, or red in the case of two slots) is drawn.
       const int drawn = count_pixels(window(), 0, 0, width(), height(), [](const Rgb& x) {
         return is_greenish(x) || is_reddish(x);
       });
-      if (c.full.xmin == big)
+      if (c.full == none)
         EXPECT_EQ(drawn, 0);
       else
         EXPECT_GT(drawn, 20);
@@ -414,6 +432,58 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
     kit::test_hook::queue_window_close();
     run();
   }
+  std::filesystem::current_path(old_dir);
+}
+
+// A D4/D20L file whose block ends before its count, opened through the data-format dialog: one
+// box tells it and nothing of it is drawn. The whole file added by Load File beside it gives the
+// view its own extents, and nothing of the cut one (slot 1, red) is drawn; the legend still
+// lists it.
+TEST_F(PlotModeWindow, AFileReadOnlyInPartIsToldAndNotDrawn) {
+  TempDir dir;
+  const auto old_dir = std::filesystem::current_path();
+  const std::string instruments = std::string(TARVENEL_TEST_DATA) + "/instruments/";
+  // Count 12, ten triplets; and the same twelve points whole: x 10..12.2, y 100..1200.
+  const std::string cut = dir.write("short.dat", read_file_bytes(instruments + "d4_short.dat"));
+  const std::string whole = dir.write("whole.dat", read_file_bytes(instruments + "d4_basic.dat"));
+  const auto choose_d4 = [] {
+    then([] { ASSERT_TRUE(kit::test_hook::pick_dialog_list_row(IDC_FORMAT_LIST, 9)); });
+    then([] { ASSERT_TRUE(kit::test_hook::click_dialog_button(1)); });
+  };
+  const auto red_pixels = [] { return count_pixels(window(), 0, 0, width(), height(), is_reddish); };
+  kit::test_hook::enable();
+  init_val(pp);
+  kit::test_hook::answer_file_chooser({cut});
+  select_datafile(pp);
+  choose_d4();
+  load_datafile(pp);
+  ASSERT_EQ(kit::test_hook::message_boxes().size(), 1u);
+  EXPECT_EQ(kit::test_hook::message_boxes()[0].text,
+            "The file \"short.dat\" could not be read to its end in the format \"D4/D20L\".");
+  EXPECT_EQ(pp.perfil[1].npts, 0);
+  then([&] {
+    EXPECT_EQ(view(), PlotLimits{});
+    EXPECT_EQ(red_pixels(), 0);
+  });
+  then([&] { kit::test_hook::answer_file_chooser({whole}); });
+  click(ID_LOAD_FILE);
+  choose_d4();
+  then([&] {
+    EXPECT_EQ(kit::test_hook::message_boxes().size(), 1u);
+    EXPECT_EQ(view(), (PlotLimits{10.0f, 12.2f, 100.0f, 1200.0f}));
+    EXPECT_EQ(red_pixels(), 0);
+    EXPECT_GT(count_pixels(window(), 0, 0, width(), height(), is_bluish), 20);
+    keep("plot_mode_cut_beside_whole");
+  });
+  click(ID_LEGENDS);
+  then([&] { EXPECT_GT(red_pixels(), 5); });  // slot 1's key
+  click(ID_PERSPECTIVE_3D);
+  then([&] {
+    ASSERT_EQ(mode.graphics().mode_2d, 0);
+    EXPECT_GT(count_pixels(window(), 0, 0, width(), height(), is_bluish), 20);
+  });
+  kit::test_hook::queue_window_close();
+  run();
   std::filesystem::current_path(old_dir);
 }
 

@@ -1,8 +1,12 @@
 // The reader frame: input, point count, reset, allocation, x grid, clamp, title, extents,
 // and the table of readers.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -148,6 +152,86 @@ TEST(ReaderFrame, ResetAndAllocationInTheShapesOfTheTable) {
   EXPECT_FALSE(allocate_record(*record, RecordShape::profile, max_points + 1));
   EXPECT_FALSE(record->XPf.allocated());
   EXPECT_FALSE(record->YPf.allocated());
+}
+
+// A count beyond max_points, wherever the read judges it, and arrays the memory cannot give are
+// noted, so the program can name the cause; a count the file merely does not hold, or no count
+// at all, notes nothing, and the next reset forgets the note.
+TEST(ReaderFrame, ARoomShortfallIsNotedWhereTheReadStops) {
+  std::string dbws_head;
+  for (int line = 1; line <= 25; ++line) dbws_head += "DBWS header\n";
+  dbws_head += "OCT85\nx\n";
+  struct Case {
+    const char* what;
+    int row;
+    std::string text;
+    RoomShortfall noted;
+  };
+  const Case cases[] = {
+      {"free format, a step of 1e-30", 1, "10 1e-30 30\n7 7 7\n", RoomShortfall::too_many_points},
+      {"free format, a BANK count of 2e9", 1,
+       read_file_bytes(std::string(TARVENEL_TEST_DATA) + "/instruments/free_bank_huge.dat"),
+       RoomShortfall::too_many_points},
+      {"DMC, a step of 1e-30", 10, "DMC\nx\n10 1e-30 30\n", RoomShortfall::too_many_points},
+      // Two blocks of 5e7 points each are more than one record holds together.
+      {"DBWS, two blocks", 6, dbws_head + "2 1 0\nx\n0 1 49999999 1 0 0\n", RoomShortfall::too_many_points},
+      {"free format, a step of 0", 1, "10 0 30\n7 7 7\n", RoomShortfall::none},
+      {"D4, 99999 points in two lines", 9, "99999 1.000 D4\n  10.00    100.0   3.0\n", RoomShortfall::none},
+  };
+  for (const Case& c : cases) {
+    PlotParametros state;
+    state.npat = state.cur_pattern = 1;
+    TextInput input(c.text);
+    EXPECT_EQ(data_format_row(c.row)->read(state, input), 1) << c.what;
+    EXPECT_EQ(state.perfil[1].npts, 0) << c.what;
+    EXPECT_EQ(room_shortfall(), c.noted) << c.what;
+  }
+
+  pattern_profile record;
+  EXPECT_FALSE(allocate_record(record, RecordShape::xy, max_points + 1));
+  EXPECT_EQ(room_shortfall(), RoomShortfall::too_many_points);
+  reset_record(record);
+  EXPECT_EQ(room_shortfall(), RoomShortfall::none);
+  EXPECT_TRUE(within_point_limit(max_points));
+  EXPECT_FALSE(allocate_record(record, RecordShape::xy, 0));
+  EXPECT_EQ(room_shortfall(), RoomShortfall::none);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVENEL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVENEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// Arrays of max_points points in an address space with room for 256 MiB more: the allocation
+// fails and the lack of memory is noted. Tried in a child process, whose limit ends with it.
+TEST(ReaderFrame, ArraysTheMemoryCannotGiveAreNoted) {
+#ifdef TARVENEL_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the address sanitizer needs an unlimited address space";
+#else
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+      std::fclose(statm);
+    }
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
+    const rlimit space{limit, limit};
+    if (pages == 0 || ::setrlimit(RLIMIT_AS, &space) != 0) ::_exit(3);
+    pattern_profile record;
+    if (allocate_record(record, RecordShape::profile, max_points)) ::_exit(1);
+    if (record.XPf.allocated() || record.YPf.allocated()) ::_exit(4);
+    ::_exit(room_shortfall() == RoomShortfall::not_enough_memory ? 0 : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1 allocated, 2 not noted as memory, 3 no limit set, 4 arrays kept";
+#endif
 }
 
 TEST(ReaderFrame, XGridFromTheIndexInSinglePrecision) {
