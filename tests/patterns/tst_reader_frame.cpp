@@ -12,6 +12,7 @@
 
 #include "patterns/reader_frame.h"
 #include "patterns/reader_registry.h"
+#include "support/address_space.h"
 #include "support/test_files.h"
 #include "utilities/units.h"
 
@@ -197,14 +198,6 @@ TEST(ReaderFrame, ARoomShortfallIsNotedWhereTheReadStops) {
   EXPECT_EQ(room_shortfall(), RoomShortfall::none);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TARVENEL_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TARVENEL_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 // Arrays of max_points points in an address space with room for 256 MiB more: the allocation
 // fails and the lack of memory is noted. Tried in a child process, whose limit ends with it.
 TEST(ReaderFrame, ArraysTheMemoryCannotGiveAreNoted) {
@@ -214,14 +207,7 @@ TEST(ReaderFrame, ArraysTheMemoryCannotGiveAreNoted) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    long pages = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-      if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
-      std::fclose(statm);
-    }
-    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
-    const rlimit space{limit, limit};
-    if (pages == 0 || ::setrlimit(RLIMIT_AS, &space) != 0) ::_exit(3);
+    if (!limit_address_space(std::size_t{256} << 20)) ::_exit(3);
     pattern_profile record;
     if (allocate_record(record, RecordShape::profile, max_points)) ::_exit(1);
     if (record.XPf.allocated() || record.YPf.allocated()) ::_exit(4);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/address_space.h"
 #include "support/test_files.h"
 #include "utilities/units.h"
 
@@ -157,14 +158,6 @@ TEST_F(UnitsTest, AGrowingFileIsReadUpToItsSizeAtTheOpen) {
   EXPECT_TRUE(text == at_open) << "the file as it was at the open";
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TARVENEL_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TARVENEL_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 // A file the memory cannot hold is a file that cannot be opened: false and the unit free,
 // never an abort. Tried in a child process whose address space is limited below the file's size
 // (a sparse file: no disk is used).
@@ -178,14 +171,7 @@ TEST_F(UnitsTest, AFileTheMemoryCannotHoldIsNotOpened) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     // The address space in use now, plus room for 256 MiB more.
-    long pages = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-      if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
-      std::fclose(statm);
-    }
-    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
-    const rlimit space{limit, limit};
-    if (pages == 0 || ::setrlimit(RLIMIT_AS, &space) != 0) ::_exit(3);
+    if (!limit_address_space(std::size_t{256} << 20)) ::_exit(3);
     // An exception that got out would end the program there: the child tells it by its status.
     try {
       const bool opened = open_input_unit(1, path);
