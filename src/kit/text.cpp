@@ -41,11 +41,22 @@ std::size_t cut_character_bytes(std::string_view bytes) {
   return 0;
 }
 
+bool holds_non_ascii(std::string_view bytes) {
+  for (const char byte : bytes)
+    if (static_cast<unsigned char>(byte) >= 0x80) return true;
+  return false;
+}
+
 // The text as UTF-8 when it is UTF-8 but for a character cut at its end, which is dropped.
+// What comes before the cut must show itself as UTF-8 by a character of two or more bytes:
+// every Latin-1 letter from \xC0 to \xF4 is also a UTF-8 lead byte, and a Latin-1 text whose
+// only letter beyond ASCII is its last ("caf\xE9") would otherwise lose it.
 bool decode_utf8_but_cut_end(std::string_view bytes, QString& text) {
   if (decode_utf8(bytes, text)) return true;
   const std::size_t cut = cut_character_bytes(bytes);
-  return cut > 0 && decode_utf8(bytes.substr(0, bytes.size() - cut), text);
+  if (cut == 0) return false;
+  const std::string_view before_cut = bytes.substr(0, bytes.size() - cut);
+  return holds_non_ascii(before_cut) && decode_utf8(before_cut, text);
 }
 
 }  // namespace

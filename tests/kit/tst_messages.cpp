@@ -228,7 +228,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, BoxTexts, testing::Values(
     // Bytes that could begin no character (here a surrogate's) are no cut: Latin-1 throughout.
     BoxText{"no_character_cut", "Ende \xED\xA1", "Ende \xC3\xAD\xC2\xA1"},
     // Latin-1 that ends in what could be a UTF-8 lead byte stays Latin-1.
-    BoxText{"latin1_ending_in_a_lead_byte", "Z\xE4hlung \xC3", "Z\xC3\xA4hlung \xC3\x83"}),
+    BoxText{"latin1_ending_in_a_lead_byte", "Z\xE4hlung \xC3", "Z\xC3\xA4hlung \xC3\x83"},
+    // Latin-1 whose only letter beyond ASCII is its last: before it there is no UTF-8 to go by.
+    BoxText{"latin1_last_letter", "caf\xE9", "caf\xC3\xA9"},
+    BoxText{"latin1_last_letter_after_a_blank", "lambda 1.54 \xC5", "lambda 1.54 \xC3\x85"},
+    BoxText{"latin1_ending_in_two_lead_bytes", "x \xE2\x84", "x \xC3\xA2\xC2\x84"}),
     [](const testing::TestParamInfo<BoxText>& info) { return std::string(info.param.name); });
 
 TEST(MessageBoxDeathTest, AnUnscriptedWaitStopsTheTestInsteadOfHanging) {
