@@ -7,7 +7,8 @@
 //   No. of points, 4786                    <- the count, allocated when it is read
 //   [Scan points]
 //   Angle,Intensity
-//   10.0084,1234.00                        <- angle, intensity split at the line's first comma
+//   10.0084,1234.00                        <- angle, intensity split at the line's first comma;
+//                                             a data line without a comma is passed over
 //
 // Every line is read as 80 characters: anything beyond column 80 is not seen.
 #include <string>
@@ -67,14 +68,13 @@ int read_csv_file(PlotParametros& state, TextInput& input) {
       while (points_read < count && input.read_line(raw)) {
         const std::string_view data = trimmed_view(cut_to(raw, 80));
         const std::size_t comma = data.find(',');
+        // A line without the comma between angle and intensity (a blank line, a line cut
+        // before its comma) holds no point: read as one, it would put a point at 2θ = 0.
+        if (comma == std::string_view::npos) continue;
         float x = 0.0f;
         float y = 0.0f;
-        if (comma == std::string_view::npos) {
-          kit::istringtoreal(data, y);
-        } else {
-          kit::istringtoreal(data.substr(0, comma), x);
-          kit::istringtoreal(data.substr(comma + 1), y);
-        }
+        kit::istringtoreal(data.substr(0, comma), x);
+        kit::istringtoreal(data.substr(comma + 1), y);
         ++points_read;
         record->XPf(1, points_read) = x;
         record->YPf(1, points_read) = y;

@@ -97,9 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
                 lines({"No. of points,-3", "Angle,Intensity", "No. of points,2", "Angle,Intensity",
                        "5,6", "7,8"}),
                 0, 2, "", 7.0f, 8.0f},
-        CsvCase{"data_line_without_comma_is_an_intensity_at_zero",
-                lines({"No. of points,2", "Angle,Intensity", "12.5", "3,4"}), 0, 2, "", 3.0f,
-                12.5f},
         CsvCase{"blank_after_the_data_comma", lines({"No. of points,1", "Angle,Intensity", "10.0, 5.0"}),
                 0, 1, "", 10.0f, 5.0f},
         CsvCase{"more_data_lines_than_the_count_are_not_read",
@@ -126,6 +123,48 @@ INSTANTIATE_TEST_SUITE_P(
                 0, 1, "", 1.0f, 0.0f},
         CsvCase{"empty_file", "", 1, 0, ""}),
     [](const testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
+
+// A data line holds a point only with the comma between angle and intensity; one without it
+// (a blank line, a line cut before its comma) is passed over and the count goes on counting
+// points. A comma with nothing after it is still a point, of intensity 0.
+struct CsvDataLine {
+  const char* name;
+  std::string bytes;
+  int npts;
+  float xmin, xmax, ymin, ymax;
+};
+void PrintTo(const CsvDataLine& c, std::ostream* os) { *os << c.name; }
+
+class CsvDataLines : public testing::TestWithParam<CsvDataLine> {};
+
+TEST_P(CsvDataLines, OnlyALineWithItsCommaIsAPoint) {
+  const CsvDataLine& c = GetParam();
+  PlotParametros state = state_with_one_slot();
+  ASSERT_EQ(run_reader(read_csv_file, state, c.bytes), 0);
+  const pattern_profile& p = state.perfil[1];
+  ASSERT_EQ(p.npts, c.npts);
+  EXPECT_FLOAT_EQ(p.xmin, c.xmin);
+  EXPECT_FLOAT_EQ(p.xmax, c.xmax);
+  EXPECT_FLOAT_EQ(p.ymin, c.ymin);
+  EXPECT_FLOAT_EQ(p.ymax, c.ymax);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CsvDataLines,
+    testing::Values(
+        CsvDataLine{"blank_line_among_the_data",
+                    lines({"No. of points,3", "Angle,Intensity", "10.0,50", "", "10.5,60", "11.0,70"}),
+                    3, 10.0f, 11.0f, 50.0f, 70.0f},
+        CsvDataLine{"blank_line_in_crlf_data",
+                    "No. of points,2\r\nAngle,Intensity\r\n10.0,50\r\n   \r\n10.5,60\r\n", 2, 10.0f,
+                    10.5f, 50.0f, 60.0f},
+        CsvDataLine{"last_line_cut_before_its_comma",
+                    lines({"No. of points,3", "Angle,Intensity", "40.0,50", "41.0,60", "41.23"}), 2,
+                    40.0f, 41.0f, 50.0f, 60.0f},
+        CsvDataLine{"last_line_cut_after_its_comma",
+                    lines({"No. of points,3", "Angle,Intensity", "40.0,50", "41.0,60", "41.23,"}), 3,
+                    40.0f, 41.23f, 0.0f, 60.0f}),
+    [](const testing::TestParamInfo<CsvDataLine>& info) { return info.param.name; });
 
 TEST(CsvReader, CountDoesNotCarryOverToTheNextFile) {
   PlotParametros state = state_with_one_slot();
