@@ -128,12 +128,10 @@ TEST_F(UnitsTest, BigFileIsReadByteForByte) {
   EXPECT_EQ(unit_input(1)->text(), bytes);
   EXPECT_EQ(unit_input(1)->lines_left(), 300000);
 }
-// A file that another program is still writing is read up to the size it had when it was
-// opened: what the reader holds is the file's beginning, whole, and the read ends however fast
-// the writer goes. The writer stops by itself at a bounded size, so nothing here can hang.
 // A file that another program writes on while it is read is read up to the size it had at the
-// open. The file grows at the one moment that tells that apart from reading on to its end:
-// after the open has taken its size, before the first read (see read() below).
+// open: what the reader holds is the file's beginning, whole. The file grows at the one moment
+// that tells that apart from reading on to its end: after the open has taken its size, before
+// the first read (the read() wrapper above the tests doubles the file there, once).
 TEST_F(UnitsTest, AGrowingFileIsReadUpToItsSizeAtTheOpen) {
   const std::string line = "1.0 2.0\n";
   std::string at_open;
