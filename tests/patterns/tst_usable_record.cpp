@@ -1,8 +1,8 @@
 // Status 0 promises a record the plot can use: at least one point, every x and every drawn y
 // a finite number, extents in order that hold every point. Files cut short or with one number
-// changed used to load with NaN, infinite values or inverted extents behind status 0; each
-// case below states what such a file gives now. Then the frame's own check, and files that
-// begin with a UTF-8 byte-order mark.
+// changed could bring NaN, infinite values or inverted extents behind status 0; each case
+// below states what such a file gives. Then the frame's own check, and files that begin with
+// a UTF-8 byte-order mark.
 #include <gtest/gtest.h>
 
 #include <cmath>
