@@ -1,6 +1,7 @@
 #include "kit/data_sets.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -52,13 +53,13 @@ std::uint32_t pixel_colour(rgb_colour colour) {
 }
 
 // One bit per cell of the clip rectangle, column by column: a marker is drawn the first time
-// its cell is hit. On paper the cells start at the clip rectangle's corner; on an image they
-// are its pixels.
+// its cell is hit. On paper the cells start at the clip rectangle's corner and reach past its
+// far edges, which hold points too; on an image they are its pixels.
 class CellSet {
  public:
   CellSet(const SetMapping& m, double cell)
-      : CellSet(m.clip_left, m.clip_top, cell, std::ceil((m.clip_right - m.clip_left) / cell),
-                std::ceil((m.clip_bottom - m.clip_top) / cell)) {}
+      : CellSet(m.clip_left, m.clip_top, cell, cells_to_edge(m.clip_right - m.clip_left, cell),
+                cells_to_edge(m.clip_bottom - m.clip_top, cell)) {}
   // Whole pixels from the one that holds the clip rectangle's corner to the one that holds
   // its far corner; counted from whole numbers, so a point inside the rectangle always has
   // its pixel among them.
@@ -75,7 +76,8 @@ class CellSet {
   }
 
   // The same for a point known to be finite and inside the clip rectangle: no branch at all.
-  // Such a point may still round onto the far edge of the cells; it then marks nothing.
+  // Such a point always has its cell; the index is held to the cells all the same, as that
+  // costs no branch either.
   bool first_visit_inside(double x, double y) {
     const int c = static_cast<int>((x - left_) * inverse_);
     const int r = static_cast<int>((y - top_) * inverse_);
@@ -110,6 +112,12 @@ class CellSet {
         rows_(std::max<long long>(1, static_cast<long long>(rows))),
         bits_(static_cast<std::size_t>((columns_ * rows_ + 63) / 64), 0) {}
 
+  // Cells from the corner to the far edge and the one that edge falls in, counted as
+  // first_visit counts them: a point on the far edge finds its cell.
+  static double cells_to_edge(double extent, double cell) {
+    return std::floor(extent * (1.0 / cell)) + 1.0;
+  }
+
   double left_, top_, inverse_;
   long long columns_, rows_;
   std::vector<std::uint64_t> bits_;
@@ -119,27 +127,61 @@ struct MarkerAt {
   double x, y;
 };
 
+// The clip rectangle's test of a point: closed on paper, and on an image without its right and
+// lower edges (they belong to the pixels beyond).
+struct ClipTest {
+  double left, top, right, bottom;
+  bool closed;
+
+  bool below_right(double x) const { return closed ? x <= right : x < right; }
+  bool above_bottom(double y) const { return closed ? y <= bottom : y < bottom; }
+  bool holds(double x, double y) const {
+    return x >= left && below_right(x) && y >= top && above_bottom(y);
+  }
+};
+
+// How far past the clip rectangle the mapping can put a point that lies exactly on an edge of
+// the view: the mapping's rounding, a few units in the last place of its largest terms (under
+// a millionth of a device unit even for a view zoomed as far as single precision goes).
+double rounding_slack(double offset, double low, double high) {
+  return 8.0 * DBL_EPSILON * (std::abs(offset) + std::max(std::abs(low), std::abs(high)));
+}
+
+// A coordinate within the rounding slack outside the rectangle is moved onto its edge.
+inline double onto_edge(double v, double low, double high, double slack) {
+  if (v < low && v >= low - slack) return low;
+  if (v > high && v <= high + slack) return high;
+  return v;
+}
+
 // Whether every one of the points lies inside the clip rectangle, and so is finite. On x86-64
 // two points at a time in SSE2 registers, as the compiler does not vectorize such a test of
 // its own; elsewhere point by point.
-bool block_inside(const double* xs, const double* ys, std::size_t count, const SetMapping& m) {
+bool block_inside(const double* xs, const double* ys, std::size_t count, const ClipTest& clip) {
   std::size_t j = 0;
   bool all = true;
 #if defined(__SSE2__)
-  const __m128d left = _mm_set1_pd(m.clip_left), right = _mm_set1_pd(m.clip_right);
-  const __m128d top = _mm_set1_pd(m.clip_top), bottom = _mm_set1_pd(m.clip_bottom);
+  const __m128d left = _mm_set1_pd(clip.left), right = _mm_set1_pd(clip.right);
+  const __m128d top = _mm_set1_pd(clip.top), bottom = _mm_set1_pd(clip.bottom);
   int inside = 3;  // one bit per point of the pair; a comparison with NaN is false
-  for (; j + 2 <= count; j += 2) {
-    const __m128d x = _mm_loadu_pd(xs + j), y = _mm_loadu_pd(ys + j);
-    const __m128d in_x = _mm_and_pd(_mm_cmpge_pd(x, left), _mm_cmplt_pd(x, right));
-    const __m128d in_y = _mm_and_pd(_mm_cmpge_pd(y, top), _mm_cmplt_pd(y, bottom));
-    inside &= _mm_movemask_pd(_mm_and_pd(in_x, in_y));
+  if (clip.closed) {
+    for (; j + 2 <= count; j += 2) {
+      const __m128d x = _mm_loadu_pd(xs + j), y = _mm_loadu_pd(ys + j);
+      const __m128d in_x = _mm_and_pd(_mm_cmpge_pd(x, left), _mm_cmple_pd(x, right));
+      const __m128d in_y = _mm_and_pd(_mm_cmpge_pd(y, top), _mm_cmple_pd(y, bottom));
+      inside &= _mm_movemask_pd(_mm_and_pd(in_x, in_y));
+    }
+  } else {
+    for (; j + 2 <= count; j += 2) {
+      const __m128d x = _mm_loadu_pd(xs + j), y = _mm_loadu_pd(ys + j);
+      const __m128d in_x = _mm_and_pd(_mm_cmpge_pd(x, left), _mm_cmplt_pd(x, right));
+      const __m128d in_y = _mm_and_pd(_mm_cmpge_pd(y, top), _mm_cmplt_pd(y, bottom));
+      inside &= _mm_movemask_pd(_mm_and_pd(in_x, in_y));
+    }
   }
   all = inside == 3;
 #endif
-  for (; j < count; ++j)
-    all = all && xs[j] >= m.clip_left && xs[j] < m.clip_right && ys[j] >= m.clip_top &&
-          ys[j] < m.clip_bottom;
+  for (; j < count; ++j) all = all && clip.holds(xs[j], ys[j]);
   return all;
 }
 
@@ -155,8 +197,9 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
   std::size_t in_view = 0;
   const double inverse_width = image ? 1.0 : 1.0 / paper_column;
   const double ax = m.ax, bx = m.bx, ay = m.ay, by = m.by;
-  const double clip_left = m.clip_left, clip_right = m.clip_right;
-  const double clip_top = m.clip_top, clip_bottom = m.clip_bottom;
+  const ClipTest clip{m.clip_left, m.clip_top, m.clip_right, m.clip_bottom, !image};
+  const double slack_x = rounding_slack(ax, m.clip_left, m.clip_right);
+  const double slack_y = rounding_slack(ay, m.clip_top, m.clip_bottom);
   // The run being built lives in locals; it goes into the list when the column changes.
   Run r{};
   bool open = false;
@@ -196,7 +239,7 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
     std::size_t fresh_count = 0;
     // Most blocks lie wholly inside the clip rectangle (a pattern seen whole): their points
     // need none of the tests for points outside it or not finite.
-    if (block_inside(xs, ys, count, m)) {
+    if (block_inside(xs, ys, count, clip)) {
       in_view += want_runs ? count : 0;
       if (image) {
         // On an image a point's pixel column is its run's column and its cell's column. The
@@ -243,16 +286,17 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
       continue;
     }
     for (std::size_t j = 0; j < count; ++j) {
-      const double x = xs[j], y = ys[j];
-      if (!std::isfinite(x) || !std::isfinite(y)) continue;
-      const bool in_clip = x >= clip_left && x < clip_right && y >= clip_top && y < clip_bottom;
+      if (!std::isfinite(xs[j]) || !std::isfinite(ys[j])) continue;
+      const double x = onto_edge(xs[j], clip.left, clip.right, slack_x);
+      const double y = onto_edge(ys[j], clip.top, clip.bottom, slack_y);
+      const bool in_clip = clip.holds(x, y);
       if (seen && in_clip) {
         fresh_markers[fresh_count] = {x, y};
         fresh_count += seen->first_visit(x, y);
       }
       if (!want_runs) continue;
       const std::size_t i = from + j;
-      const bool left = x < clip_left, right = x >= clip_right;
+      const bool left = x < clip.left, right = !clip.below_right(x);
       const int column = left ? left_outside : right ? right_outside : fast_floor(x * inverse_width);
       in_view += !(left || right);
       extend(column, x, y, i);

@@ -13,7 +13,10 @@
 namespace kit::detail {
 
 // Device position of a point (u, v): x = ax + bx u, y = ay + by v; only the clip rectangle
-// (device units) is drawn.
+// (device units) is drawn. On paper a point on any edge of the rectangle is drawn; on an image
+// the rectangle's right and lower edges are exclusive, as its pixels are whole. A point that
+// the mapping's rounding puts a hair outside an edge counts as on it, so a point exactly on an
+// edge of the view is drawn however the view's units fall.
 struct SetMapping {
   double ax = 0, bx = 1, ay = 0, by = 1;
   double clip_left = 0, clip_top = 0, clip_right = 1, clip_bottom = 1;

@@ -656,4 +656,104 @@ TEST_F(PlotPostScript, DefaultFileMetafileDriverAndUnwritableFile) {
   std::filesystem::current_path(old_dir);
 }
 
+// A pattern with five points exactly on each edge of the view, in turn on its left, lower,
+// upper and right edge: the view's units (its top 1.1 times ymax, as the 2D view has it) are
+// the points' own values. Along an edge the points stand half way between two minor ticks of
+// the scales (minor steps x_step and y_step), where no tick hides a marker, spread over the
+// middle of the view.
+void edge_record(PlotParametros& pp, const PlotLimits& view, double x_step, double y_step) {
+  const float top = 1.1f * view.ymax;
+  const auto between_ticks = [](float lo, float hi, double step, double f) {
+    return static_cast<float>((std::floor((lo + f * (double{hi} - lo)) / step) + 0.5) * step);
+  };
+  const double spread[] = {0.25, 0.35, 0.45, 0.55, 0.65};
+  std::vector<std::pair<float, float>> points;
+  for (const double f : spread) points.push_back({view.xmin, between_ticks(view.ymin, top, y_step, 1.0 - f)});
+  for (const double f : spread) points.push_back({between_ticks(view.xmin, view.xmax, x_step, f), view.ymin});
+  for (const double f : spread) points.push_back({between_ticks(view.xmin, view.xmax, x_step, f), top});
+  for (const double f : spread) points.push_back({view.xmax, between_ticks(view.ymin, top, y_step, f)});
+  pattern_profile& r = pp.perfil[1];
+  const int n = static_cast<int>(points.size());
+  r.npts = n;
+  r.XPf.allocate(1, n);
+  r.YPf.allocate(2, n);
+  r.title = "Edges" + std::string(75, ' ');
+  for (int k = 1; k <= n; ++k) {
+    r.XPf(1, k) = points[static_cast<std::size_t>(k - 1)].first;
+    r.YPf(1, k) = points[static_cast<std::size_t>(k - 1)].second;
+  }
+  r.xmin = view.xmin;
+  r.xmax = view.xmax;
+  r.ymin = view.ymin;
+  r.ymax = top;
+  pp.npat = 1;
+}
+
+// Points exactly on the view's edges are drawn, line and marker, on paper as on the screen: the
+// half of each marker that lies inside the view shows beside the frame on every edge. The
+// views include ones whose units map an edge point a hair outside the frame: 32.89 .. 38.4
+// puts xmax and ymin past the page's frame and the top past the screen's, 36.44 .. 50.6 does
+// so for xmax and the top on the page and the top on the screen.
+TEST_F(PlotPostScript, PointsOnTheEdgesOfTheViewAreDrawnOnPaperAsOnTheScreen) {
+  struct Case {
+    PlotLimits view;
+    double x_step, y_step;  // the minor ticks' steps
+  };
+  const Case cases[] = {
+      {{10.0f, 90.0f, 100.0f, 1000.0f}, 2.0, 20.0},
+      {{32.89f, 38.4f, 85.0f, 4821.0f}, 0.1, 100.0},
+      {{36.44f, 50.6f, 282.0f, 2121.0f}, 0.5, 50.0},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.view.xmin << " .. " << c.view.xmax);
+    view_ = c.view;
+    edge_record(pp_, view_, c.x_step, c.y_step);
+    draw(view_);
+    const std::string name = "edges_" + std::to_string(++n);
+    keep(bitmap(), name + "_screen");
+    cairo_surface_t* page = print_to_png(name + "_paper");
+    ASSERT_NE(page, nullptr);
+    struct Picture {
+      const char* what;
+      cairo_surface_t* image;
+      double width, height;
+      int margin;  // for the paper's anti-aliasing
+    };
+    for (const Picture& picture : {Picture{"screen", bitmap(), 800, 600, 1}, Picture{"paper", page, 1684, 1190, 2}}) {
+      SCOPED_TRACE(picture.what);
+      const PlotPlace at{picture.width, picture.height, view_.xmin, view_.xmax, view_.ymin, 1.1 * view_.ymax};
+      const int left = static_cast<int>(at.left()), right = static_cast<int>(at.right());
+      const int top = static_cast<int>(at.top()), bottom = static_cast<int>(at.bottom());
+      // Red in the three pixels inside the frame across from a point, where its marker's
+      // inner arm lies.
+      const auto inner_arm = [&](int x0, int y0, int x1, int y1) {
+        return count_pixels(picture.image, x0, y0, x1 + 1, y1 + 1, red) > 0;
+      };
+      const pattern_profile& r = pp_.perfil[1];
+      // The first and last point of each edge are left out: the line to the next edge leaves
+      // the frame beside them.
+      for (int k = 2; k <= 4; ++k) {
+        const int y_left = at.y(r.YPf(1, k)), x_bottom = at.x(r.XPf(1, k + 5));
+        const int x_top = at.x(r.XPf(1, k + 10)), y_right = at.y(r.YPf(1, k + 15));
+        EXPECT_TRUE(inner_arm(left + 1, y_left - 1, left + 3, y_left + 1)) << "left " << k;
+        EXPECT_TRUE(inner_arm(x_bottom - 1, bottom - 3, x_bottom + 1, bottom - 1)) << "bottom " << k;
+        EXPECT_TRUE(inner_arm(x_top - 1, top + 1, x_top + 1, top + 3)) << "top " << k;
+        EXPECT_TRUE(inner_arm(right - 3, y_right - 1, right - 1, y_right + 1)) << "right " << k;
+      }
+      // The lines from one edge to the next, half way along.
+      for (const int k : {5, 10, 15}) {
+        const int x = (at.x(r.XPf(1, k)) + at.x(r.XPf(1, k + 1))) / 2;
+        const int y = (at.y(r.YPf(1, k)) + at.y(r.YPf(1, k + 1))) / 2;
+        EXPECT_TRUE(any_near(picture.image, x, y, 2, red)) << "line after point " << k;
+      }
+      // Between the markers along an edge nothing red stands inside: only markers stand there.
+      EXPECT_FALSE(any_near(picture.image, (at.x(r.XPf(1, 7)) + at.x(r.XPf(1, 8))) / 2, bottom - 5, 1, red));
+      // Outside the frame the other half of each marker is cut off.
+      EXPECT_EQ(count_outside(picture.image, left, top, right, bottom, picture.margin, red), 0);
+    }
+    cairo_surface_destroy(page);
+  }
+}
+
 }  // namespace
