@@ -17,15 +17,9 @@ std::string in_format(std::string_view format) {
 // only come up empty, or still show what was there before. A count beyond what the program
 // holds, or memory that ran out, is said as such: the file may be sound.
 std::string no_points_message(const std::string& path, std::string_view format) {
-  switch (room_shortfall()) {
-    case RoomShortfall::too_many_points:
-      return "The file \"" + path + "\" could not be read" + in_format(format) +
-             ": too many points for Tarvenel to hold.";
-    case RoomShortfall::not_enough_memory:
-      return "The file \"" + path + "\" could not be read" + in_format(format) + ": not enough memory.";
-    case RoomShortfall::none:
-      break;
-  }
+  const std::string_view cause = room_shortfall_cause(room_shortfall());
+  if (!cause.empty())
+    return "The file \"" + path + "\" could not be read" + in_format(format) + ": " + std::string(cause) + ".";
   return "No points could be read from the file \"" + path + "\"" + in_format(format) + ".";
 }
 
