@@ -46,6 +46,9 @@ bool read_file_on_unit(PlotParametros& state, const std::string& path, bool name
     return true;
   }
   pattern_profile* record = current_record(state);
+  // A box shown while the reader runs is the reader telling this read's failure in its own
+  // words; the loading's box would tell the same failure a second time.
+  const long long boxes_before = message_boxes_shown();
   int status = 1;
   try {
     status = reader(state, *unit_input(unit));
@@ -59,10 +62,11 @@ bool read_file_on_unit(PlotParametros& state, const std::string& path, bool name
   }
   close_unit(unit);
   if (!record) return true;
+  const bool told = message_boxes_shown() != boxes_before;
   if (record->npts <= 0) {
-    error_message(no_points_message(path, format));
+    if (!told) error_message(no_points_message(path, format));
   } else if (status != 0) {
-    error_message("The file \"" + path + "\" could not be read to its end" + in_format(format) + ".");
+    if (!told) error_message("The file \"" + path + "\" could not be read to its end" + in_format(format) + ".");
     drop_points(*record);
   }
   return true;

@@ -218,7 +218,8 @@ TEST_F(DataFormatDialog, AFailedOpenLeavesTheRecord) {
 
 // A row that makes nothing of the file says so, with the file and the format as the list
 // showed it, and the cause when the count is beyond what the program holds; a read that stops
-// half way is told too and keeps no points. A row that reads points says nothing.
+// half way is told too and keeps no points. One box a failed read: a reader that told it
+// itself is not told again. A row that reads points says nothing.
 TEST_F(DataFormatDialog, AWrongRowIsTold) {
   const std::string instruments = std::string(TARVENEL_TEST_DATA) + "/instruments/";
   struct Case {
@@ -236,10 +237,10 @@ TEST_F(DataFormatDialog, AWrongRowIsTold) {
        {"No points could be read from the file \"run.dat\" in the format \"D1A/D2B (Standar format)\"."}},
       {"standard format, after the radio buttons", {click(IDC_PRF_RADIO), click(IDC_DATA_RADIO), pick(8)},
        {"No points could be read from the file \"run.dat\" in the format \"D1A/D2B/K9R (Standard format)\"."}},
-      // The profile reader tells its own complaint first.
-      {"a profile", {click(IDC_PRF_RADIO)},
-       {"Error in number of columns",
-        "No points could be read from the file \"run.dat\" in the format \"Quendrik\"."}},
+      // A reader that tells its own failure gets no second box.
+      {"a profile", {click(IDC_PRF_RADIO)}, {"Error in number of columns"}},
+      {"(X,Y,Sigma) format, an option", {pick(12)}, {"This option are unavailable"},
+       read_file_bytes(instruments + "xysigma_option.dat")},
       // A step of 1e-30 from 10 to 30 asks for 2e31 points.
       {"free format, too many points", {pick(1)},
        {"The file \"run.dat\" could not be read in the format \"Free format\": too many points for "
