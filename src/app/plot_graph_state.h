@@ -22,5 +22,6 @@ struct PlotGraphics {
 
 // The extents over records 1..n: smallest xmin, largest xmax, smallest ymin, largest ymax;
 // records that hold no points do not count. With none that does, all four are 0: the view of
-// nothing is drawn as a frame without scales, never as a scale from 3e+38 down to -3e+38.
+// nothing is a frame without scales, not scales over the whole range of floats that the
+// running extents start from.
 PlotLimits pattern_extents(const PlotParametros& pp, int n);
