@@ -19,6 +19,8 @@ inline constexpr int profile_unit = 2;
 // count was beyond what the program holds or the memory ran out. A read that fails with points
 // stored is told the same way, and the record then keeps its title and no points. A reader
 // that showed a box of its own during the read has told its failure: no box is added to it.
+// After a failed read the reflections, excluded regions, difference offset and x-axis kind
+// are those from before it.
 bool read_file_on_unit(PlotParametros& state, const std::string& path, bool name_fits, int unit,
                        ReaderFunction reader, std::string_view open_failure,
                        std::string_view format = {});

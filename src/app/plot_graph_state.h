@@ -25,3 +25,12 @@ struct PlotGraphics {
 // nothing is a frame without scales, not scales over the whole range of floats that the
 // running extents start from.
 PlotLimits pattern_extents(const PlotParametros& pp, int n);
+
+// The record the picture is named after and the profile view draws: the last of records 1..n
+// that holds points, so that a slot a failed read left empty changes nothing of the picture;
+// n when none holds points.
+int picture_pattern(const PlotParametros& pp, int n);
+
+// Whether the profile view is the one: a refinement profile is the only slot that holds
+// points, or, with none holding points, the only slot in use.
+bool lone_profile(const PlotParametros& pp);
