@@ -125,13 +125,10 @@ int main(int argc, char** argv) {
     close_unit(unit);
     if (!opened) std::fprintf(stderr, "tarvenel-read: cannot open %s\n", path.c_str());
     // A count beyond the limit, or memory that ran out, is no fault of the file: say which.
-    if (opened && state.perfil[1].npts <= 0) {
-      if (room_shortfall() == RoomShortfall::too_many_points)
-        std::fprintf(stderr, "tarvenel-read: %s could not be read: too many points for Tarvenel to hold\n",
-                     path.c_str());
-      else if (room_shortfall() == RoomShortfall::not_enough_memory)
-        std::fprintf(stderr, "tarvenel-read: %s could not be read: not enough memory\n", path.c_str());
-    }
+    const std::string_view cause = room_shortfall_cause(room_shortfall());
+    if (opened && state.perfil[1].npts <= 0 && !cause.empty())
+      std::fprintf(stderr, "tarvenel-read: %s could not be read: %.*s\n", path.c_str(),
+                   static_cast<int>(cause.size()), cause.data());
   }
   print_record(state.perfil[1], status, points);
   return 0;

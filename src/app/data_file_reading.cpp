@@ -1,7 +1,10 @@
 #include "app/data_file_reading.h"
 
+#include <array>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "patterns/reader_frame.h"
 #include "utilities/io_messages.h"
@@ -17,15 +20,9 @@ std::string in_format(std::string_view format) {
 // only come up empty, or still show what was there before. A count beyond what the program
 // holds, or memory that ran out, is said as such: the file may be sound.
 std::string no_points_message(const std::string& path, std::string_view format) {
-  switch (room_shortfall()) {
-    case RoomShortfall::too_many_points:
-      return "The file \"" + path + "\" could not be read" + in_format(format) +
-             ": too many points for Tarvenel to hold.";
-    case RoomShortfall::not_enough_memory:
-      return "The file \"" + path + "\" could not be read" + in_format(format) + ": not enough memory.";
-    case RoomShortfall::none:
-      break;
-  }
+  const std::string_view cause = room_shortfall_cause(room_shortfall());
+  if (!cause.empty())
+    return "The file \"" + path + "\" could not be read" + in_format(format) + ": " + std::string(cause) + ".";
   return "No points could be read from the file \"" + path + "\"" + in_format(format) + ".";
 }
 
@@ -37,6 +34,32 @@ void drop_points(pattern_profile& record) {
   reset_record(record);
   record.title = title;
 }
+
+// What a profile reader writes beside the record: the reflections and their phases, the
+// excluded regions, the difference curve's offset and the kind of x axis. A read that fails
+// gives the picture nothing, so all of it goes back to what it was before the read; else the
+// profile on show would lose its ticks, or get a time-of-flight axis, from a file not shown.
+class ProfileSide {
+ public:
+  explicit ProfileSide(const PlotParametros& state)
+      : nphase_(state.nphase), nrefl_(state.nrefl), tof_axis_(state.tof_axis), diff_offset_(state.diff_offset),
+        excl_min_(state.excl_min), excl_max_(state.excl_max), refl_(state.refl) {}
+  void put_back(PlotParametros& state) {
+    state.nphase = nphase_;
+    state.nrefl = nrefl_;
+    state.tof_axis = tof_axis_;
+    state.diff_offset = diff_offset_;
+    state.excl_min = excl_min_;
+    state.excl_max = excl_max_;
+    state.refl = std::move(refl_);
+  }
+
+ private:
+  int nphase_, nrefl_, tof_axis_;
+  float diff_offset_;
+  std::array<float, 11> excl_min_, excl_max_;
+  std::vector<reflection> refl_;
+};
 
 }  // namespace
 
@@ -52,6 +75,10 @@ bool read_file_on_unit(PlotParametros& state, const std::string& path, bool name
     return true;
   }
   pattern_profile* record = current_record(state);
+  // A box shown while the reader runs is the reader telling this read's failure in its own
+  // words; the loading's box would tell the same failure a second time.
+  const long long boxes_before = message_boxes_shown();
+  ProfileSide before(state);
   int status = 1;
   try {
     status = reader(state, *unit_input(unit));
@@ -60,16 +87,20 @@ bool read_file_on_unit(PlotParametros& state, const std::string& path, bool name
     // record keeps nothing of a read that stopped half way.
     close_unit(unit);
     if (record) reset_record(*record);
+    before.put_back(state);
     error_message(open_failure);
     return false;
   }
   close_unit(unit);
   if (!record) return true;
+  const bool told = message_boxes_shown() != boxes_before;
   if (record->npts <= 0) {
-    error_message(no_points_message(path, format));
+    before.put_back(state);
+    if (!told) error_message(no_points_message(path, format));
   } else if (status != 0) {
-    error_message("The file \"" + path + "\" could not be read to its end" + in_format(format) + ".");
     drop_points(*record);
+    before.put_back(state);
+    if (!told) error_message("The file \"" + path + "\" could not be read to its end" + in_format(format) + ".");
   }
   return true;
 }

@@ -17,7 +17,10 @@ inline constexpr int profile_unit = 2;
 // runs; when it leaves the record with no points, an "Error Message" box names the file, and
 // the format when one is given (as the data-format list showed it), and the cause when the
 // count was beyond what the program holds or the memory ran out. A read that fails with points
-// stored is told the same way, and the record then keeps its title and no points.
+// stored is told the same way, and the record then keeps its title and no points. A reader
+// that showed a box of its own during the read has told its failure: no box is added to it.
+// After a failed read the reflections, excluded regions, difference offset and x-axis kind
+// are those from before it.
 bool read_file_on_unit(PlotParametros& state, const std::string& path, bool name_fits, int unit,
                        ReaderFunction reader, std::string_view open_failure,
                        std::string_view format = {});

@@ -12,6 +12,7 @@
 #include "kit/message_queue.h"
 #include "patterns/reader_registry.h"
 #include "utilities/fixed_text.h"
+#include "utilities/io_messages.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void browse(std::string& name) {
 }
 
 // OK: the field's name becomes the slot's, and the chosen row's reader reads the file the
-// field names.
+// field names. With no row chosen, or a profile format that has no reader, nothing is read and
+// a box says so.
 void read_chosen_format(PlotParametros& state, int slot) {
   std::string field_text;
   kit::wdialoggetstring(IDC_FILE_NAME, field_text);
@@ -61,8 +63,13 @@ void read_chosen_format(PlotParametros& state, int slot) {
   } else if (choice == profile_choice && row == 1) {
     read_file_on_unit(state, file_name, fits, profile_unit, profile_format_row(row)->read,
                       "Problems opening the Rietveld file ", format);
+  } else if (row < 1) {
+    // Nothing is read; without a word the plot would only come up empty.
+    error_message("The file \"" + file_name + "\" was not read: no format was picked.");
+  } else {
+    error_message("The file \"" + file_name + "\" was not read in the format \"" + format +
+                  "\": that format cannot be read here.");
   }
-  // No row chosen, or a profile format that has no reader: nothing is read.
 }
 
 }  // namespace

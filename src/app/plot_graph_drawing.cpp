@@ -88,7 +88,7 @@ void draw_plotdat_2d(const PlotParametros& pp, const PlotGraphics& pg, int n, fl
   kit::ipgxlabel(x_label(pp), "R");
   kit::ipgylabelleft("Intensity", "9");
   kit::ipgborder();
-  if (n > 0) kit::ipgtitle(trimmed(pp.perfil[n].title));
+  if (n > 0) kit::ipgtitle(trimmed(pp.perfil[picture_pattern(pp, n)].title));
   end_view(pp, pg);
 }
 
@@ -97,7 +97,7 @@ void draw_plotprf(const PlotParametros& pp, const PlotGraphics& pg, int n, float
   n = clamp_patterns(n);
   begin_view(pp, pg);
   if (n >= 1) {
-    const pattern_profile& record = pp.perfil[n];
+    const pattern_profile& record = pp.perfil[picture_pattern(pp, n)];
     kit::ipgnewplot1(6, 3, record.npts);
     kit::ipgstyle(1, 0, 4, 0, pp.background_colour, observed_red);
     kit::ipgmarker(1, 221);
@@ -183,7 +183,7 @@ void draw_plotdat_3d(const PlotParametros& pp, const PlotGraphics& pg, int n, fl
 
     kit::igrcolourn(pp.text_colour);
     kit::igrcharsize(0.013333f, 0.04f);
-    kit::ipgtitle(trimmed(pp.perfil[n].title));
+    kit::ipgtitle(trimmed(pp.perfil[picture_pattern(pp, n)].title));
     kit::ipgxlabelpos(0.6f);
     kit::ipgxlabel("Patterns", "C");
     kit::ipgylabelpos(0.6f);

@@ -16,11 +16,6 @@
 
 namespace {
 
-// The profile view only for a single refinement profile.
-int profile_mode(const PlotParametros& pp) {
-  return pp.npat == 1 && trimmed(pp.file_exts[1]) == "prf";
-}
-
 void set_plot_area(const PlotParametros& pp) {
   kit::ipgarea(pp.plot_area[1], pp.plot_area[2], pp.plot_area[3], pp.plot_area[4]);
 }
@@ -46,7 +41,7 @@ void PlotMode::enter() {
   show_perspective_marks(true);
   if (pg_.use_bitmap) kit::wbitmapget(pp_.plot_bitmap, 0);
   full_extents_to_view();
-  pg_.prf_mode = profile_mode(pp_);
+  pg_.prf_mode = lone_profile(pp_) ? 1 : 0;
   pg_.mode_2d = 1;
   pg_.show_legend = 0;
   band_ = false;
@@ -138,7 +133,7 @@ PlotMode::Next PlotMode::command(int id) {
     case ID_LOAD_FILE:
       proc_load(pp_, view.xmin, view.xmax, view.ymin, view.ymax);
       pg_.full_limits = view;
-      pg_.prf_mode = profile_mode(pp_);
+      pg_.prf_mode = lone_profile(pp_) ? 1 : 0;
       draw();
       break;
     case ID_NEW_PLOT:

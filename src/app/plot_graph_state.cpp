@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "utilities/fixed_text.h"
+
 PlotLimits pattern_extents(const PlotParametros& pp, int n) {
   constexpr float largest = std::numeric_limits<float>::max();
   PlotLimits limits{largest, -largest, largest, -largest};
@@ -18,4 +20,21 @@ PlotLimits pattern_extents(const PlotParametros& pp, int n) {
     limits.ymax = std::max(limits.ymax, record.ymax);
   }
   return any ? limits : PlotLimits{};
+}
+
+int picture_pattern(const PlotParametros& pp, int n) {
+  n = std::clamp(n, 0, max_patterns);
+  for (int i = n; i >= 1; --i)
+    if (pp.perfil[i].npts > 0) return i;
+  return n;
+}
+
+bool lone_profile(const PlotParametros& pp) {
+  const int n = std::clamp(pp.npat, 0, max_patterns);
+  int with_points = 0;
+  for (int i = 1; i <= n; ++i)
+    if (pp.perfil[i].npts > 0) ++with_points;
+  if (with_points > 1 || (with_points == 0 && n != 1)) return false;
+  const int slot = picture_pattern(pp, n);
+  return slot >= 1 && trimmed(pp.file_exts[slot]) == "prf";
 }

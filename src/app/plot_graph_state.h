@@ -22,5 +22,15 @@ struct PlotGraphics {
 
 // The extents over records 1..n: smallest xmin, largest xmax, smallest ymin, largest ymax;
 // records that hold no points do not count. With none that does, all four are 0: the view of
-// nothing is drawn as a frame without scales, never as a scale from 3e+38 down to -3e+38.
+// nothing is a frame without scales, not scales over the whole range of floats that the
+// running extents start from.
 PlotLimits pattern_extents(const PlotParametros& pp, int n);
+
+// The record the picture is named after and the profile view draws: the last of records 1..n
+// that holds points, so that a slot a failed read left empty changes nothing of the picture;
+// n when none holds points.
+int picture_pattern(const PlotParametros& pp, int n);
+
+// Whether the profile view is the one: a refinement profile is the only slot that holds
+// points, or, with none holding points, the only slot in use.
+bool lone_profile(const PlotParametros& pp);

@@ -20,6 +20,16 @@ inline constexpr int max_points = static_cast<int>(RealArray2D::max_values / 3);
 // would name the wrong cause, and the program and tarvenel-read name this one instead.
 enum class RoomShortfall { none, too_many_points, not_enough_memory };
 RoomShortfall room_shortfall();
+// The cause as the program's box and tarvenel-read give it after "could not be read: "; empty
+// for none.
+constexpr std::string_view room_shortfall_cause(RoomShortfall shortfall) {
+  switch (shortfall) {
+    case RoomShortfall::too_many_points: return "too many points for Tarvenel to hold";
+    case RoomShortfall::not_enough_memory: return "not enough memory";
+    case RoomShortfall::none: break;
+  }
+  return {};
+}
 // Whether a point count is at most max_points; when not, too_many_points is noted.
 bool within_point_limit(double count);
 

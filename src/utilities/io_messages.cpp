@@ -15,6 +15,13 @@ bool scroll_window_open = false;
 
 namespace {
 
+long long boxes_shown = 0;
+
+void show_box(int buttons, int icon, std::string_view text, const char* title) {
+  ++boxes_shown;
+  kit::wmessagebox(buttons, icon, 1, std::string(text), title);
+}
+
 // Every echo line is written as one blank followed by the line's text, the text at its full
 // length. The unit must be open for output; on any other unit the echo is not written.
 void echo(std::optional<int> unit, std::initializer_list<std::string_view> lines) {
@@ -37,25 +44,25 @@ std::string joined(std::string_view marker, std::string_view text) {
 }  // namespace
 
 void error_message(std::string_view text, std::optional<int> unit) {
-  kit::wmessagebox(kit::mb_ok, kit::mb_icon_warning, 1, std::string(text), "Error Message");
+  show_box(kit::mb_ok, kit::mb_icon_warning, text, "Error Message");
   echo(unit, {"****", joined("**** ERROR: ", text), "****", ""});
 }
 
 void info_message(std::string_view text, std::optional<int> unit, std::optional<int> no_box) {
-  if (!no_box)
-    kit::wmessagebox(kit::mb_ok, kit::mb_icon_information, 1, std::string(text),
-                     "Information Message");
+  if (!no_box) show_box(kit::mb_ok, kit::mb_icon_information, text, "Information Message");
   echo(unit, {"", joined(" ", text), ""});
 }
 
 void warning_message(std::string_view text, std::optional<int> unit) {
-  kit::wmessagebox(kit::mb_ok, kit::mb_icon_warning, 1, std::string(text), "Warning Message");
+  show_box(kit::mb_ok, kit::mb_icon_warning, text, "Warning Message");
   echo(unit, {"****", joined("**** WARNING: ", text), "****"});
 }
 
 void question_message(std::string_view text) {
-  kit::wmessagebox(kit::mb_yes_no, kit::mb_icon_question, 1, std::string(text), "Question");
+  show_box(kit::mb_yes_no, kit::mb_icon_question, text, "Question");
 }
+
+long long message_boxes_shown() { return boxes_shown; }
 
 void write_scroll_text(std::string_view text) {
   // A window that the user closed has no editor left: the line goes into a fresh window.

@@ -23,6 +23,11 @@ void warning_message(std::string_view text, std::optional<int> unit = std::nullo
 // "Question" box with Yes and No; the caller reads the answer with winfodialog(4): 1 Yes, 2 No.
 void question_message(std::string_view text);
 
+// How many boxes the four above have shown in this run (an info_message without its box does
+// not count). Loading compares the count before and after a read: a reader that told its
+// failure in a box of its own needs no second box for it.
+long long message_boxes_shown();
+
 // Appends the line (without its trailing blanks) to the information window, opening the window
 // first when it is not open.
 void write_scroll_text(std::string_view text);

@@ -356,8 +356,8 @@ TEST_F(ExternalPrograms, ProfileAfterTheRun) {
 // A run that went wrong is told in one box after the loading, which stays as it was: a
 // non-zero status of the refinement program, a profile loaded that is older than the run, no
 // profile at all (with the names looked for). A profile written at once, in the second the run
-// started, is this run's. A profile that cannot be read to its end is told by the loading
-// first, and none of its points is kept.
+// started, is this run's. A profile that cannot be read to its end is told first, once: by
+// its reader when the reader tells it, else by the loading; none of its points is kept.
 TEST_F(ExternalPrograms, RefinementFailuresAreTold) {
   const std::string copy = "cp '" + profile_fixture + "' ";
   const std::string cut = TARVENEL_TEST_DATA "/textreaders/error_profile_plus3.prf";
@@ -382,8 +382,10 @@ TEST_F(ExternalPrograms, RefinementFailuresAreTold) {
       {"writes nothing", "", "", 0, {none}},
       {"writes nothing and fails", "exit 3", "", 0, {"The refinement program ended with status 3.", none}},
       {"killed", "kill -9 $$", "", 0, {"The refinement program ended with status 137.", none}},
+      // The reader tells this failure itself; an empty profile only the loading tells.
       {"writes a profile that breaks off", "cp '" + cut + "' \"$1.prf\"", "", 1, {},
-       {"Error reading profile for Prf=+3", "The file \"@.prf\" could not be read to its end."}},
+       {"Error reading profile for Prf=+3"}},
+      {"writes an empty profile", ": > \"$1.prf\"", "", 1, {}, {"No points could be read from the file \"@.prf\"."}},
   };
   int run = 0;
   for (const Case& c : cases) {

@@ -197,12 +197,19 @@ TEST_F(Open, ProfilesAndDataAreNotMixed) {
   EXPECT_EQ(hook::message_boxes()[0].title, "Error Message");
 }
 
-// A read that leaves the current record with no points says so, naming the file; so does a
-// read that stops half way, after the reader's own complaint, and its points are dropped. A
-// read that keeps some points, even with a bad line among them, says nothing.
+// A read that leaves the current record with no points says so, naming the file, in one box:
+// the reader's own when it told the failure itself, else the loading's. A read that stops half
+// way is told the same way and its points are dropped. A read that keeps some points, even
+// with a bad line among them, says nothing.
 TEST_F(Open, AReadThatGivesNoPointIsTold) {
   const auto no_points = [](const std::string& name) {
     return "No points could be read from the file \"" + name + "\".";
+  };
+  const std::string plus3 = read_file_bytes(std::string(TARVENEL_TEST_DATA) + "/textreaders/profile_plus3.prf");
+  const auto first_lines = [&plus3](int count) {
+    std::size_t end = 0;
+    for (int k = 0; k < count; ++k) end = plus3.find('\n', end) + 1;
+    return plus3.substr(0, end);
   };
   struct Case {
     std::string name, bytes;
@@ -217,7 +224,14 @@ TEST_F(Open, AReadThatGivesNoPointIsTold) {
       {"junk.prf", "not a profile\n", 0, {no_points("junk.prf")}},
       // Twelve points announced; the fourth profile line's "4OO.0" is no number.
       {"cut.prf", read_file_bytes(std::string(TARVENEL_TEST_DATA) + "/textreaders/error_profile_plus3.prf"), 0,
-       {"Error reading profile for Prf=+3", "The file \"cut.prf\" could not be read to its end."}},
+       {"Error reading profile for Prf=+3"}},
+      // Twelve points announced: the file ends after five of them, or right after the headings.
+      {"broken.prf", first_lines(10), 0, {"Error reading profile for Prf=+3"}},
+      {"heads.prf", first_lines(5), 0, {"Error reading profile for Prf=+3"}},
+      // The reader's message and the line it read: two boxes of its own.
+      {"layout.prf", read_file_bytes(std::string(TARVENEL_TEST_DATA) + "/textreaders/error_layout.prf"), 0,
+       {"Error! Prf is not => Prf=+3 or Prf=-3!",
+        "Line read:      2Theta\tYobs\tYcal\tYobs-Ycal\tBackg\tPosr\tCode"}},
       {"half.xy", "Half\nx y\n---\n20 100\n21 abc\n", 1, {}},
       {"si.xy", loading::xy_file(), 3, {}},
   };

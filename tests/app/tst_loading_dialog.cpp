@@ -73,33 +73,45 @@ TEST_F(DataFormatDialog, ShowsTheSlotsNameAndCancelReadsNothing) {
   EXPECT_EQ(name1(), "run");
   EXPECT_EQ(ext1(), "dat");
   EXPECT_EQ(state.perfil[1].npts, 0);
+  EXPECT_TRUE(hook::message_boxes().empty()) << "Cancel is silent";
   EXPECT_EQ(hook::dialog_shown(), 0);
   EXPECT_FALSE(kit::message_type_enabled(kit::msg_field_update)) << "switched off again";
 }
 
 // OK takes the field's name into the slot whether or not a row was chosen; with no row, or a
-// profile format that has no reader, nothing is read.
+// profile format that has no reader, nothing is read, and one box says so and why.
 TEST_F(DataFormatDialog, OkWithoutAReaderRowReadsNothing) {
   file("run.dat", loading::free_format_file);
   file("other.xyz", loading::free_format_file);
+  const std::string no_row = "The file \"other.xyz\" was not read: no format was picked.";
+  const auto no_reader = [](const std::string& format) {
+    return "The file \"other.xyz\" was not read in the format \"" + format + "\": that format cannot be read here.";
+  };
   struct Case {
     const char* what;
     std::vector<std::function<void()>> steps;
+    std::string box;
   };
   const std::vector<Case> cases = {
-      {"no row", {type("other.xyz"), click(1)}},
+      {"no row", {type("other.xyz"), click(1)}, no_row},
       // "Data" is on already: clicking it is no change, so the list is not replaced.
-      {"Data clicked again, no row", {type("other.xyz"), click(IDC_DATA_RADIO), click(1)}},
-      {"PRF row 2", {type("other.xyz"), click(IDC_PRF_RADIO), pick(2), click(1)}},
+      {"Data clicked again, no row", {type("other.xyz"), click(IDC_DATA_RADIO), click(1)}, no_row},
+      {"PRF row 2", {type("other.xyz"), click(IDC_PRF_RADIO), pick(2), click(1)}, no_reader("Jana2000")},
+      {"PRF row 3", {type("other.xyz"), click(IDC_PRF_RADIO), pick(3), click(1)}, no_reader("Rietan2000")},
+      {"PRF row 4", {type("other.xyz"), click(IDC_PRF_RADIO), pick(4), click(1)}, no_reader("Debvin")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     init_val(state);
+    hook::enable();
+    ASSERT_TRUE(state.perfil[1].XPf.allocate(1, 2));
+    state.perfil[1].npts = 2;
     run_dialog("run.dat", c.steps);
     EXPECT_EQ(name1(), "other");
     EXPECT_EQ(ext1(), "xyz");
-    EXPECT_EQ(state.perfil[1].npts, 0);
-    EXPECT_TRUE(hook::message_boxes().empty());
+    EXPECT_EQ(state.perfil[1].npts, 2) << "the record is not touched";
+    EXPECT_EQ(box_texts(), std::vector<std::string>{c.box});
+    for (const auto& box : hook::message_boxes()) EXPECT_EQ(box.title, "Error Message");
   }
 }
 
@@ -218,7 +230,8 @@ TEST_F(DataFormatDialog, AFailedOpenLeavesTheRecord) {
 
 // A row that makes nothing of the file says so, with the file and the format as the list
 // showed it, and the cause when the count is beyond what the program holds; a read that stops
-// half way is told too and keeps no points. A row that reads points says nothing.
+// half way is told too and keeps no points. One box a failed read: a reader that told it
+// itself is not told again. A row that reads points says nothing.
 TEST_F(DataFormatDialog, AWrongRowIsTold) {
   const std::string instruments = std::string(TARVENEL_TEST_DATA) + "/instruments/";
   struct Case {
@@ -236,10 +249,10 @@ TEST_F(DataFormatDialog, AWrongRowIsTold) {
        {"No points could be read from the file \"run.dat\" in the format \"D1A/D2B (Standar format)\"."}},
       {"standard format, after the radio buttons", {click(IDC_PRF_RADIO), click(IDC_DATA_RADIO), pick(8)},
        {"No points could be read from the file \"run.dat\" in the format \"D1A/D2B/K9R (Standard format)\"."}},
-      // The profile reader tells its own complaint first.
-      {"a profile", {click(IDC_PRF_RADIO)},
-       {"Error in number of columns",
-        "No points could be read from the file \"run.dat\" in the format \"Quendrik\"."}},
+      // A reader that tells its own failure gets no second box.
+      {"a profile", {click(IDC_PRF_RADIO)}, {"Error in number of columns"}},
+      {"(X,Y,Sigma) format, an option", {pick(12)}, {"This option are unavailable"},
+       read_file_bytes(instruments + "xysigma_option.dat")},
       // A step of 1e-30 from 10 to 30 asks for 2e31 points.
       {"free format, too many points", {pick(1)},
        {"The file \"run.dat\" could not be read in the format \"Free format\": too many points for "

@@ -487,6 +487,133 @@ TEST_F(PlotModeWindow, AFileReadOnlyInPartIsToldAndNotDrawn) {
   std::filesystem::current_path(old_dir);
 }
 
+// Which slots the picture goes by: the last one with points names it and is the profile
+// view's; the profile view needs a profile as the only slot with points, or as the only slot
+// when none holds points.
+TEST(PictureSlots, OnlySlotsWithPointsChooseTheViewAndTheTitle) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, int>> in_use;  // extension, points
+    int picture;
+    bool profile;
+  };
+  const Case cases[] = {
+      {"one profile", {{"prf", 3}}, 1, true},
+      {"one profile without points", {{"prf", 0}}, 1, true},
+      {"one pattern", {{"xy ", 3}}, 1, false},
+      {"a profile, then a failed one", {{"prf", 3}, {"prf", 0}}, 1, true},
+      {"a failed profile, then a profile", {{"prf", 0}, {"prf", 3}}, 2, true},
+      {"two profiles", {{"prf", 3}, {"prf", 3}}, 2, false},
+      {"two failed profiles", {{"prf", 0}, {"prf", 0}}, 2, false},
+      {"a pattern, then a failed profile", {{"dat", 3}, {"prf", 0}}, 1, false},
+      {"a pattern, then a failed one, then a pattern", {{"dat", 3}, {"dat", 0}, {"xy ", 3}}, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlotParametros pp;
+    pp.npat = static_cast<int>(c.in_use.size());
+    for (int i = 1; i <= pp.npat; ++i) {
+      pp.file_exts[i] = c.in_use[i - 1].first;
+      pp.perfil[i].npts = c.in_use[i - 1].second;
+    }
+    EXPECT_EQ(picture_pattern(pp, pp.npat), c.picture);
+    EXPECT_EQ(lone_profile(pp), c.profile);
+  }
+}
+
+// Load File of a file whose read fails adds a slot without points, which changes nothing of
+// the picture: a lone profile keeps its profile view (calculated and difference curves, Bragg
+// ticks) and its scale, and a pattern keeps its title, which comes from the last slot with
+// points. Pixel for pixel, the window shows what it showed before; the legend lists the slot.
+TEST_F(PlotModeWindow, AFailedLoadFileLeavesThePictureAsItWas) {
+  TempDir dir;
+  const auto old_dir = std::filesystem::current_path();
+  const std::string plus3 = read_file_bytes(std::string(TARVENEL_TEST_DATA) + "/textreaders/profile_plus3.prf");
+  std::size_t ten_lines = 0;
+  for (int k = 0; k < 10; ++k) ten_lines = plus3.find('\n', ten_lines) + 1;
+  const std::string instruments = std::string(TARVENEL_TEST_DATA) + "/instruments/";
+  const auto choose_d4 = [] {
+    then([] { ASSERT_TRUE(kit::test_hook::pick_dialog_list_row(IDC_FORMAT_LIST, 9)); });
+    then([] { ASSERT_TRUE(kit::test_hook::click_dialog_button(1)); });
+  };
+  struct Case {
+    const char* what;
+    std::string opened, failing;  // names in the folder
+    bool d4;                      // both through the data-format dialog, as D4/D20L
+    int prf_mode;
+    std::string box;
+  };
+  // Twelve points in each file; the profile cut after five of its points, the D4 block after ten.
+  dir.write("profile.prf", plus3);
+  dir.write("broken.prf", plus3.substr(0, ten_lines));
+  dir.write("d4_basic.dat", read_file_bytes(instruments + "d4_basic.dat"));
+  dir.write("d4_short.dat", read_file_bytes(instruments + "d4_short.dat"));
+  const Case cases[] = {
+      {"a profile, then the same profile broken off", "profile.prf", "broken.prf", false, 1,
+       "Error reading profile for Prf=+3"},
+      {"a D4/D20L pattern, then one whose block is cut short", "d4_basic.dat", "d4_short.dat", true, 0,
+       "The file \"d4_short.dat\" could not be read to its end in the format \"D4/D20L\"."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kit::test_hook::enable();
+    init_val(pp);
+    kit::test_hook::answer_file_chooser({(dir.path() / c.opened).string()});
+    select_datafile(pp);
+    if (c.d4) choose_d4();
+    load_datafile(pp);
+    ASSERT_GT(pp.perfil[1].npts, 0);
+    ASSERT_TRUE(kit::test_hook::message_boxes().empty());
+
+    cairo_surface_t* before = nullptr;
+    PlotGraphics graphics_before;
+    then([&] {
+      EXPECT_EQ(mode.graphics().prf_mode, c.prf_mode);
+      // A title, and for the profile its green ticks, are there to be kept.
+      EXPECT_NE(pp.perfil[1].title.find_first_not_of(' '), std::string::npos);
+      if (c.prf_mode) {
+        EXPECT_GT(count_pixels(window(), 0, 0, width(), height(), is_greenish), 10);
+      }
+      graphics_before = mode.graphics();
+      before = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width(), height());
+      cairo_t* copy = cairo_create(before);
+      cairo_set_source_surface(copy, window(), 0, 0);
+      cairo_paint(copy);
+      cairo_destroy(copy);
+      keep(std::string("plot_mode_failed_load_before_") + std::to_string(&c - cases));
+    });
+    then([&] { kit::test_hook::answer_file_chooser({(dir.path() / c.failing).string()}); });
+    click(ID_LOAD_FILE);
+    if (c.d4) choose_d4();
+    then([&] {
+      keep(std::string("plot_mode_failed_load_after_") + std::to_string(&c - cases));
+      EXPECT_EQ(pp.npat, 2);
+      EXPECT_EQ(pp.perfil[2].npts, 0);
+      std::vector<std::string> shown;
+      for (const auto& box : kit::test_hook::message_boxes()) shown.push_back(box.text);
+      EXPECT_EQ(shown, std::vector<std::string>{c.box});
+      EXPECT_EQ(mode.graphics().prf_mode, graphics_before.prf_mode);
+      EXPECT_EQ(mode.graphics().full_limits, graphics_before.full_limits);
+      EXPECT_EQ(view(), graphics_before.view_limits);
+      ASSERT_NE(before, nullptr);
+      EXPECT_EQ(differing_pixels(window(), before), 0);
+      cairo_surface_destroy(before);
+    });
+    if (!c.prf_mode) {
+      // Slot 2 (blue) keeps its key in the legend.
+      click(ID_LEGENDS);
+      then([&] {
+        const int x = static_cast<int>(0.5 * width());
+        const int y = static_cast<int>((1.0 - (0.15 + 0.75 * 0.7)) * height());
+        EXPECT_GT(count_pixels(window(), x - 2, y - 6, x + 40, y + 7, is_bluish), 5);
+      });
+    }
+    kit::test_hook::queue_window_close();
+    run();
+  }
+  std::filesystem::current_path(old_dir);
+}
+
 bool dark(const Rgb& c) { return c.r < 100 && c.g < 100 && c.b < 100; }
 
 // The frame's left edge: the first column that is dark over the middle of the window's height
