@@ -175,9 +175,8 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
     // The shared state has 10 region slots. A negative count reads no region: its read has
     // no targets and skips one line.
     if (regions > max_excluded_regions) return fail("Error reading excluded regions");
-    const ReadResult read = read_fixed(
-        input, "2F14.5", ReadList().interleaved(regions, {state.excl_min.data() + 1, state.excl_max.data() + 1}));
-    if (!read || read.last_line_short) return fail("Error reading excluded regions");
+    const ReadList limits = ReadList().interleaved(regions, {state.excl_min.data() + 1, state.excl_max.data() + 1});
+    if (!read_fixed(input, "2F14.5", limits).complete()) return fail("Error reading excluded regions");
     for (int r = 1; r <= regions; ++r) {
       state.excl_min[r] = corrected(state.excl_min[r]);
       state.excl_max[r] = corrected(state.excl_max[r]);

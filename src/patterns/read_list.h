@@ -28,6 +28,8 @@ struct ReadResult {
   bool last_line_short = false;
   bool ok() const { return status == ReadStatus::ok; }
   explicit operator bool() const { return ok(); }
+  // The read went through and its last line holds every value it keeps: a block read whole.
+  bool complete() const { return ok() && !last_line_short; }
 };
 
 // A target whose value the reader reads and throws away (a separator, a column it does not

@@ -259,6 +259,7 @@ TEST(FixedColumnLayout, TellsALastLineThatEndsInsideAField) {
     const ReadResult result = read_fixed(input, FormattedLayout(c.layout), targets);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.last_line_short, c.short_line);
+    EXPECT_EQ(result.complete(), !c.short_line);
   }
 }
 
