@@ -172,7 +172,9 @@ ReadResult read_fixed(TextInput& input, const FormattedLayout& layout, const Rea
             result.status = ReadStatus::bad_value;
             return result;
           }
-          if (column + width > static_cast<std::int64_t>(line.size())) result.last_line_short = true;
+          if (cursor.kept() && column + width > static_cast<std::int64_t>(line.size())) {
+            result.last_line_short = true;
+          }
           column += width;
           cursor.advance();
           ++result.filled;

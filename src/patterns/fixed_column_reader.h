@@ -1,10 +1,11 @@
 #pragma once
 // Reading under a fixed-column layout. Every read starts on a new line; fields are the next
 // w columns of the line, and a line shorter than the layout needs reads as padded with
-// blanks (ReadResult::last_line_short tells when a field of the last line read was). When
-// the targets run out the read ends at the first data item left without one (the rest of
-// the line is ignored); when the layout's items run out first, reading goes on at the start
-// of the next line from the layout's last group. A read with no targets skips one line.
+// blanks (ReadResult::last_line_short tells when the last line read was so for a field whose
+// value the read keeps). When the targets run out the read ends at the first data item left
+// without one (the rest of the line is ignored); when the layout's items run out first,
+// reading goes on at the start of the next line from the layout's last group. A read with no
+// targets skips one line.
 //
 // A failed read (the end of the input, or a field that is not a number) stops where it
 // failed: targets filled before it hold what was read, the others keep their values.

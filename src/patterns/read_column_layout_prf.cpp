@@ -53,7 +53,9 @@ struct Reflections {
   std::vector<std::array<int, 3>> hkl;
 };
 
-// The targets of one profile or reflection line, reused line after line.
+// The targets of one profile or reflection line, reused line after line. The separators, the
+// file's own difference, the column after it and a reflection's last integer are read and not
+// kept: a last line that ends inside or before one of them has cut no value of the profile.
 struct LineTargets {
   float x = 0.0f, observed = 0.0f, calculated = 0.0f, difference = 0.0f, extra = 0.0f;
   float position = 0.0f;
@@ -61,11 +63,13 @@ struct LineTargets {
   std::string separator = std::string(1, ' ');
 
   ReadList profile() {
-    return ReadList() << x << separator << observed << separator << calculated << separator
-                      << difference << separator << extra;
+    return ReadList() << x << discarded(separator) << observed << discarded(separator) << calculated
+                      << discarded(separator) << discarded(difference) << discarded(separator)
+                      << discarded(extra);
   }
   ReadList& reflection(ReadList& list) {
-    return list << separator << separator << h << k << l << separator << separator << last;
+    return list << discarded(separator) << discarded(separator) << h << k << l << discarded(separator)
+                << discarded(separator) << discarded(last);
   }
 };
 
@@ -171,9 +175,8 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
     // The shared state has 10 region slots. A negative count reads no region: its read has
     // no targets and skips one line.
     if (regions > max_excluded_regions) return fail("Error reading excluded regions");
-    const ReadResult read = read_fixed(
-        input, "2F14.5", ReadList().interleaved(regions, {state.excl_min.data() + 1, state.excl_max.data() + 1}));
-    if (!read || read.last_line_short) return fail("Error reading excluded regions");
+    const ReadList limits = ReadList().interleaved(regions, {state.excl_min.data() + 1, state.excl_max.data() + 1});
+    if (!read_fixed(input, "2F14.5", limits).complete()) return fail("Error reading excluded regions");
     for (int r = 1; r <= regions; ++r) {
       state.excl_min[r] = corrected(state.excl_min[r]);
       state.excl_max[r] = corrected(state.excl_max[r]);
@@ -238,7 +241,7 @@ int read_special_prf(PlotParametros& state, TextInput& input, std::string_view l
     }
     const FormattedLayout both_layout("F12.4,4(A,F8.0),A,F12.4,A,I8,A,A,3I3,A,A,I3");
     ReadList both_targets = t.profile();
-    both_targets << t.separator << t.position << t.separator << t.mark;
+    both_targets << discarded(t.separator) << t.position << discarded(t.separator) << t.mark;
     t.reflection(both_targets);
     const FormattedLayout point_layout("F12.4,4(A,F8.0),A,F12.4");
     const ReadList point_targets = t.profile();

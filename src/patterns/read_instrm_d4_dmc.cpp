@@ -49,12 +49,11 @@ int read_instrm_7_file(PlotParametros& state, TextInput& input) {
   if (!allocate_instrument(*record, npts)) return status;
 
   float* sigma = record->YPf.row_data(2);
-  const ReadResult data = read_fixed(
-      input, data_line, ReadList().interleaved(npts, {record->XPf.row_data(1), record->YPf.row_data(1), sigma}));
   // A block that ends inside its last line: a triplet the line cuts short (a cut "12" under
   // F8.1 reads as 1.2) or leaves in blanks (a point at x = 0) would read from the padding,
   // values the file never held.
-  if (!data || data.last_line_short) return status;
+  const ReadList triplets = ReadList().interleaved(npts, {record->XPf.row_data(1), record->YPf.row_data(1), sigma});
+  if (!read_fixed(input, data_line, triplets).complete()) return status;
   if (items_blank_on_last_line(input, npts, d4_triplets_per_line, d4_triplet_width)) return status;
 
   for (int i = 0; i < npts; ++i) sigma[i] = 0.5f * sigma[i] * sigma[i];
@@ -86,10 +85,8 @@ int read_instrm_8_file(PlotParametros& state, TextInput& input) {
 
   float* sigma = record->YPf.row_data(2);
   // Each block ends early when its last line stops inside a value it still needs.
-  const ReadResult counts = read_fixed(input, ten_values, ReadList().values(record->YPf.row_data(1), npts));
-  if (!counts || counts.last_line_short) return status;
-  const ReadResult sigmas = read_fixed(input, ten_values, ReadList().values(sigma, npts));
-  if (!sigmas || sigmas.last_line_short) return status;
+  if (!read_fixed(input, ten_values, ReadList().values(record->YPf.row_data(1), npts)).complete()) return status;
+  if (!read_fixed(input, ten_values, ReadList().values(sigma, npts)).complete()) return status;
 
   fill_x_grid(*record, start, step);
   for (int i = 0; i < npts; ++i) sigma[i] = sigma[i] * sigma[i];

@@ -131,9 +131,8 @@ int read_instrm_1_file(PlotParametros& state, TextInput& input) {
 
   // Each pair: cells (row 2), then counts (row 1). A last line that stops inside a pair
   // still needed ends the data early (the padding would give a count the file lacks).
-  const ReadResult data = read_fixed(
-      input, data_line, ReadList().interleaved(npts, {record->YPf.row_data(2), record->YPf.row_data(1)}));
-  if (!data || data.last_line_short) return status;
+  const ReadList pairs = ReadList().interleaved(npts, {record->YPf.row_data(2), record->YPf.row_data(1)});
+  if (!read_fixed(input, data_line, pairs).complete()) return status;
 
   fill_x_grid(*record, start, step);
   counts_over_cells(*record);
@@ -211,9 +210,8 @@ int read_instrm_3_file(PlotParametros& state, TextInput& input) {
 
   // Each pair: cells (row 2), then counts (row 1). A last line that stops inside a pair
   // still needed ends the data early (the padding would give a count the file lacks).
-  const ReadResult data = read_fixed(
-      input, data_line, ReadList().interleaved(npts, {record->YPf.row_data(2), record->YPf.row_data(1)}));
-  if (!data || data.last_line_short) return status;
+  const ReadList pairs = ReadList().interleaved(npts, {record->YPf.row_data(2), record->YPf.row_data(1)});
+  if (!read_fixed(input, data_line, pairs).complete()) return status;
 
   fill_x_grid(*record, start, step);
   counts_over_cells(*record);

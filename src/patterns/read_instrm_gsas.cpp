@@ -114,20 +114,17 @@ int read_instrm_12_file(PlotParametros& state, TextInput& input) {
   // In every type the data have ended early when their last line stops inside a value they
   // still need: the padding would give a value the file does not hold.
   if (is_std) {
-    const ReadResult data = read_fixed(input, std_data, ReadList().interleaved(n, {second, y}));
-    if (!data || data.last_line_short) return status;
+    if (!read_fixed(input, std_data, ReadList().interleaved(n, {second, y})).complete()) return status;
     clamp_row(record->YPf, 1, n);
     clamp_row(record->YPf, 2, n);  // a blank counter field counts one counter
     for (int i = 0; i < n; ++i) second[i] = y[i] / second[i];
     fill_x_grid(*record, x0, dx);
   } else if (is_esd) {
-    const ReadResult data = read_fixed(input, esd_data, ReadList().interleaved(n, {y, second}));
-    if (!data || data.last_line_short) return status;
+    if (!read_fixed(input, esd_data, ReadList().interleaved(n, {y, second})).complete()) return status;
     for (int i = 0; i < n; ++i) second[i] = second[i] * second[i];
     fill_x_grid(*record, x0, dx);
   } else {
-    const ReadResult data = read_fixed(input, alt_data, ReadList().interleaved(n, {x, y, second}));
-    if (!data || data.last_line_short) return status;
+    if (!read_fixed(input, alt_data, ReadList().interleaved(n, {x, y, second})).complete()) return status;
     // A triplet in blank columns of the last line reads as zeros, which are no point either.
     if (items_blank_on_last_line(input, n, alt_triplets_per_line, alt_triplet_width)) return status;
     for (int i = 0; i < n; ++i) x[i] = 0.03125f * x[i];

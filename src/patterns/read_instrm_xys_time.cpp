@@ -146,8 +146,7 @@ int read_instrm_11_file(PlotParametros& state, TextInput& input) {
   float* counts = record->YPf.row_data(1);
   float* times = record->YPf.row_data(2);
   // A last line that stops inside a pair still needed ends the data early.
-  const ReadResult data = read_fixed(input, data_line, ReadList().interleaved(npts, {times, counts}));
-  if (!data || data.last_line_short) return status;
+  if (!read_fixed(input, data_line, ReadList().interleaved(npts, {times, counts})).complete()) return status;
 
   float total_time = 0.0f;
   for (int i = 0; i < npts; ++i) {

@@ -5,6 +5,7 @@
 //
 //   ReadList() << npts << monitor << title           // I5,1X,F5.0,1X,A72
 //   ReadList().interleaved(npts, {cells, counts})    // 10(F2.0,F6.0)
+//   ReadList() << x << discarded(separator) << y     // F12.4,A,F8.0
 //
 // A text target is a std::string whose current size is its length (a 150-character line
 // buffer takes 150 columns under A). The list only points at the targets: they must outlive it.
@@ -20,13 +21,28 @@ enum class ReadStatus { ok, end_of_file, bad_value };
 struct ReadResult {
   ReadStatus status = ReadStatus::ok;
   long long filled = 0;
-  // Fixed-column reads: the last line read ends before the last column of a field the read
-  // took from it. Such a field reads as padded with blanks, so a line cut inside a value gives
-  // a value the line does not hold; a reader whose block ends on that line has ended early.
+  // Fixed-column reads: the last line read ends before the last column of a field whose value
+  // the read keeps (a discarded() target does not count). Such a field reads as padded with
+  // blanks, so a line cut inside a value gives a value the line does not hold; a reader whose
+  // block ends on that line has ended early.
   bool last_line_short = false;
   bool ok() const { return status == ReadStatus::ok; }
   explicit operator bool() const { return ok(); }
+  // The read went through and its last line holds every value it keeps: a block read whole.
+  bool complete() const { return ok() && !last_line_short; }
 };
+
+// A target whose value the reader reads and throws away (a separator, a column it does not
+// use): read and checked as any other, but a line that ends inside its field or before it cuts
+// no value the reader keeps.
+template <class T>
+struct Discarded {
+  T& target;
+};
+template <class T>
+Discarded<T> discarded(T& target) {
+  return {target};
+}
 
 class ReadList {
  public:
@@ -39,12 +55,19 @@ class ReadList {
     int width;
     long long count;
     std::array<void*, 4> rows;
+    bool kept;  // false for a discarded() target
   };
 
   ReadList& operator<<(int& value) { return add(Kind::integer, &value); }
   ReadList& operator<<(float& value) { return add(Kind::real, &value); }
   ReadList& operator<<(double& value) { return add(Kind::real_double, &value); }
   ReadList& operator<<(std::string& text) { return add(Kind::text, &text); }
+  template <class T>
+  ReadList& operator<<(Discarded<T> target) {
+    *this << target.target;
+    last_run().kept = false;
+    return *this;
+  }
 
   // count consecutive elements from first.
   ReadList& values(float* first, long long count) { return run(Kind::real, count, {first}); }
@@ -57,7 +80,7 @@ class ReadList {
       if (width == 4) break;
       bases[static_cast<std::size_t>(width++)] = row;
     }
-    if (width > 0 && count > 0) push({Kind::real, width, count, bases});
+    if (width > 0 && count > 0) push({Kind::real, width, count, bases, true});
     return *this;
   }
 
@@ -80,9 +103,10 @@ class ReadList {
     if (count <= 0) return *this;
     std::array<void*, 4> bases{};
     bases[0] = *rows.begin();
-    push({kind, 1, count, bases});
+    push({kind, 1, count, bases, true});
     return *this;
   }
+  Run& last_run() { return count_ <= inline_runs ? inline_[count_ - 1] : more_.back(); }
   void push(const Run& r) {
     if (count_ < inline_runs)
       inline_[count_] = r;
@@ -103,6 +127,7 @@ class TargetCursor {
 
   bool done() const { return run_ >= list_.run_count(); }
   ReadList::Kind kind() const { return current_.kind; }
+  bool kept() const { return current_.kept; }
   void* target() const {
     return static_cast<char*>(current_.rows[static_cast<std::size_t>(member_)]) + point_ * element_size_;
   }

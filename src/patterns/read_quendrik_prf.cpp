@@ -119,20 +119,17 @@ int read_quendrik_prf(PlotParametros& state, TextInput& input) {
   float* calculated = record->npts >= 1 ? record->YPf.row_data(2) : nullptr;
   // A group whose last line stops inside a value it still needs has ended early: the
   // padding would give a value the file does not hold.
-  const ReadResult observed_read = read_fixed(input, "8(F7.0,1X)", ReadList().values(observed, record->npts));
-  if (!observed_read || observed_read.last_line_short) return 1;
-  const ReadResult calculated_read = read_fixed(input, "8(F7.0,1X)", ReadList().values(calculated, record->npts));
-  if (!calculated_read || calculated_read.last_line_short) return 1;
+  if (!read_fixed(input, "8(F7.0,1X)", ReadList().values(observed, record->npts)).complete()) return 1;
+  if (!read_fixed(input, "8(F7.0,1X)", ReadList().values(calculated, record->npts)).complete()) return 1;
 
   std::vector<int> codes(static_cast<std::size_t>(nrefl > 0 ? nrefl : 0), 0);
   std::vector<float> positions(codes.size(), 0.0f);
-  const ReadResult codes_read = read_fixed(input, "8I10", ReadList().values(codes.data(), nrefl));
+  const bool codes_read = read_fixed(input, "8I10", ReadList().values(codes.data(), nrefl)).complete();
   for (std::size_t k = 0; k < codes.size(); ++k) state.refl[k].hkl_code = codes[k];
-  if (!codes_read || codes_read.last_line_short) return 1;
-  const ReadResult positions_read =
-      read_fixed(input, "10F8.3", ReadList().values(positions.data(), nrefl));
+  if (!codes_read) return 1;
+  const bool positions_read = read_fixed(input, "10F8.3", ReadList().values(positions.data(), nrefl)).complete();
   for (std::size_t k = 0; k < positions.size(); ++k) state.refl[k].position = positions[k];
-  if (!positions_read || positions_read.last_line_short) return 1;
+  if (!positions_read) return 1;
   for (std::size_t k = 0; k < codes.size(); ++k) decode(codes[k], state.refl[k]);
 
   int regions = 0;
@@ -141,9 +138,8 @@ int read_quendrik_prf(PlotParametros& state, TextInput& input) {
   // targets and skips one line.
   if (regions > max_excluded_regions) return 1;
   if (regions != 0) {
-    const ReadResult read = read_fixed(
-        input, "2F8.2", ReadList().interleaved(regions, {state.excl_min.data() + 1, state.excl_max.data() + 1}));
-    if (!read || read.last_line_short) return 1;
+    const ReadList limits = ReadList().interleaved(regions, {state.excl_min.data() + 1, state.excl_max.data() + 1});
+    if (!read_fixed(input, "2F8.2", limits).complete()) return 1;
     for (int r = 1; r <= regions; ++r) {
       state.excl_min[r] = shift.apply(state.excl_min[r]);
       state.excl_max[r] = shift.apply(state.excl_max[r]);

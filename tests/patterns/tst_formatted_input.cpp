@@ -215,28 +215,51 @@ TEST(FixedColumnLayout, ReversionTakesTheLastGroupOverLines) {
 }
 
 TEST(FixedColumnLayout, TellsALastLineThatEndsInsideAField) {
+  // targets: one letter a target, in order: k a real kept, d a real discarded, s a discarded
+  // one-character text (a separator).
   struct Cut {
     const char* text;
     const char* layout;
-    int values;
+    const char* targets;
     bool short_line;
   };
   for (const Cut& c : {
-           Cut{"   1.0   2.0\n", "2F6.0", 2, false},
-           Cut{"   1.0   2.0\r\n", "2F6.0", 2, false},  // CR is the line end, not a column
-           Cut{"   1.0   2.0", "2F6.0", 2, false},      // a last line without its LF
-           Cut{"   1.0   2\n", "2F6.0", 2, true},       // the line ends inside the second field
-           Cut{"   1.0\n", "2F6.0", 2, true},           // ... or before it
-           Cut{"   1.0   2\n", "2F6.0", 1, false},      // a field the read does not take
-           Cut{"   1\n   2.0   3.0\n", "2F6.0", 3, false},  // only the last line read counts
-           Cut{"    100     120\n", "8(F7.0,1X)", 2, false},  // a skip after the last field
+           Cut{"   1.0   2.0\n", "2F6.0", "kk", false},
+           Cut{"   1.0   2.0\r\n", "2F6.0", "kk", false},  // CR is the line end, not a column
+           Cut{"   1.0   2.0", "2F6.0", "kk", false},      // a last line without its LF
+           Cut{"   1.0   2\n", "2F6.0", "kk", true},       // the line ends inside the second field
+           Cut{"   1.0\n", "2F6.0", "kk", true},           // ... or before it
+           Cut{"   1.0   2\n", "2F6.0", "k", false},       // a field the read does not take
+           Cut{"   1\n   2.0   3.0\n", "2F6.0", "kkk", false},  // only the last line read counts
+           Cut{"    100     120\n", "8(F7.0,1X)", "kk", false},  // a skip after the last field
+           // Fields read and not kept: a line that ends inside or before one has cut nothing;
+           // one column less cuts the kept field beside it.
+           Cut{"   1.0   2\n", "2F6.0", "kd", false},
+           Cut{"   1.0\n", "2F6.0", "kd", false},
+           Cut{"   1.\n", "2F6.0", "kd", true},
+           Cut{"   1.0\n", "F6.0,A1,F6.0", "ksd", false},
+           Cut{"   1.\n", "F6.0,A1,F6.0", "ksd", true},
+           // ... but a kept field after them still needs its columns.
+           Cut{"   1.0 \n", "F6.0,A1,F6.0", "ksk", true},
+           Cut{"   1.0 \n   2.0\n", "F6.0,A1", "ksks", false},  // the next line's separator
+           Cut{"   1.0 \n   2.\n", "F6.0,A1", "ksks", true},
        }) {
-    SCOPED_TRACE(c.text);
-    std::vector<float> values(3);
+    SCOPED_TRACE(std::string(c.text) + " | " + c.layout + " | " + c.targets);
+    std::vector<float> values(4);
+    std::string separator(1, ' ');
+    ReadList targets;
+    for (std::size_t k = 0; c.targets[k] != '\0'; ++k) {
+      switch (c.targets[k]) {
+        case 'k': targets << values[k]; break;
+        case 'd': targets << discarded(values[k]); break;
+        default: targets << discarded(separator); break;
+      }
+    }
     TextInput input(c.text);
-    const ReadResult result = read_fixed(input, FormattedLayout(c.layout), ReadList().values(values.data(), c.values));
+    const ReadResult result = read_fixed(input, FormattedLayout(c.layout), targets);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.last_line_short, c.short_line);
+    EXPECT_EQ(result.complete(), !c.short_line);
   }
 }
 

@@ -489,6 +489,131 @@ INSTANTIATE_TEST_SUITE_P(
                        "Error reading excluded regions"}),
     [](const testing::TestParamInfo<CountFaultCase>& info) { return info.param.name; });
 
+// The last line of a section cut at a column: a cut inside or before a field that is read and
+// not kept (a separator, the file's difference, the background, a reflection's last integer)
+// reads as the whole line does; a cut one column inside the kept value beside it fails.
+struct LastLineCut {
+  const char* name;
+  std::vector<std::string> lines;  // the file before its last line
+  std::string last;
+  std::size_t columns;  // the last line keeps this many columns
+  std::string box;      // empty: the cut line reads as the whole one
+};
+void PrintTo(const LastLineCut& c, std::ostream* os) { *os << c.name; }
+
+class ColumnLayoutLastLineCuts : public testing::TestWithParam<LastLineCut> {};
+
+TEST_P(ColumnLayoutLastLineCuts, FailOnlyInsideAKeptValue) {
+  const LastLineCut& c = GetParam();
+  std::vector<std::string> file = c.lines;
+  file.push_back(c.last);
+  const ProfileRun whole(profile_text(file));
+  ASSERT_EQ(whole.status, 0);
+  ASSERT_LT(c.columns, c.last.size());
+  file.back() = c.last.substr(0, c.columns);
+  const ProfileRun cut(profile_text(file));
+  if (!c.box.empty()) {
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.boxes, std::vector<std::string>{c.box});
+    return;
+  }
+  ASSERT_EQ(cut.status, 0);
+  EXPECT_TRUE(cut.boxes.empty());
+  const pattern_profile& p = cut.record();
+  const pattern_profile& q = whole.record();
+  ASSERT_EQ(p.npts, q.npts);
+  for (int i = 1; i <= p.npts; ++i) {
+    EXPECT_EQ(p.XPf(1, i), q.XPf(1, i)) << i;
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(p.YPf(row, i), q.YPf(row, i)) << row << ", " << i;
+  }
+  ASSERT_EQ(cut.state.nrefl, whole.state.nrefl);
+  for (std::size_t k = 0; k < static_cast<std::size_t>(cut.state.nrefl); ++k) {
+    EXPECT_EQ(cut.state.refl[k].position, whole.state.refl[k].position) << k;
+    EXPECT_EQ(cut.state.refl[k].hkl_code, whole.state.refl[k].hkl_code) << k;
+    EXPECT_EQ(cut.state.refl[k].hkl_label, whole.state.refl[k].hkl_label) << k;
+  }
+}
+
+namespace {
+
+// A line of layout -3 with its reflection, written by hand under
+// F12.4,4(A,F8.0),A,F12.4,A,I8,A,A,3I3,A,A,I3: x in columns 1-12, observed 14-21, calculated
+// 23-30, difference 32-39, background 41-48, position 50-61, mark 63-70, h 73-75, k 76-78,
+// l 79-81, the last integer 84-86; a tab in 13, 22, 31, 40, 49, 62, 71 and 83, "(" in 72 and
+// ")" in 82.
+const std::string minus3_both =
+    "     10.1000\t   120.0\t   125.0\t    -5.0\t    50.0\t     10.4500\t    -100\t(  1  1  0)\t  1";
+
+const std::string plus3_box = "Error reading profile for Prf=+3";
+const std::string plus3_reflection_box = "Error reading reflections for Prf=+3";
+const std::string minus3_box = "Error reading profile for Prf=-3";
+
+std::vector<std::string> plus3_points() {
+  return {"t", header7(1, 2, 0, 0, 0, 0, 0), "0 0 0", headings_plus3(), point(10, 100, 90)};
+}
+std::vector<std::string> plus3_reflections() {
+  return {"t", header7(1, 1, 0, 0, 0, 0, 0), "1 0 0", headings_plus3(), point(10, 100, 90)};
+}
+std::vector<std::string> minus3_one_line() {
+  return {"t", header7(1, 1, 0, 0, 0, 0, 0), "1 0 0", std::string(52, 'h')};
+}
+std::vector<std::string> minus3_points() {
+  return {"t", header7(1, 2, 0, 0, 0, 0, 0), "1 0 0", std::string(52, 'h'), minus3_both};
+}
+
+}  // namespace
+
+// Layout +3 points, F12.4,4(A,F8.0): calculated 23-30, then the separator, the difference,
+// the separator and the background. Reflections, F12.4,37X,I8,A,A,3I3,A,A,I3: mark 50-57,
+// h 60-62, k 63-65, l 66-68, then two characters and the last integer 71-73.
+INSTANTIATE_TEST_SUITE_P(
+    Files, ColumnLayoutLastLineCuts,
+    testing::Values(
+        LastLineCut{"plus3_inside_calculated", plus3_points(), point(10.1, 120, 125), 29, plus3_box},
+        LastLineCut{"plus3_after_calculated", plus3_points(), point(10.1, 120, 125), 30, ""},
+        LastLineCut{"plus3_after_separator", plus3_points(), point(10.1, 120, 125), 31, ""},
+        LastLineCut{"plus3_inside_difference", plus3_points(), point(10.1, 120, 125), 35, ""},
+        LastLineCut{"plus3_inside_background", plus3_points(), point(10.1, 120, 125), 44, ""},
+        LastLineCut{"plus3_reflection_inside_l", plus3_reflections(), reflection_line(10.5, 0, 1, 1, 2), 67,
+                    plus3_reflection_box},
+        LastLineCut{"plus3_reflection_after_l", plus3_reflections(), reflection_line(10.5, 0, 1, 1, 2), 68, ""},
+        LastLineCut{"plus3_reflection_inside_last", plus3_reflections(), reflection_line(10.5, 0, 1, 1, 2), 72,
+                    ""},
+        // A cut in the separators after the mark still leaves h, k and l out.
+        LastLineCut{"plus3_reflection_after_mark", plus3_reflections(), reflection_line(10.5, 0, 1, 1, 2), 58,
+                    plus3_reflection_box},
+        LastLineCut{"minus3_inside_calculated", minus3_points(), point(10.2, 180, 170), 29, minus3_box},
+        LastLineCut{"minus3_after_calculated", minus3_points(), point(10.2, 180, 170), 30, ""},
+        LastLineCut{"minus3_inside_background", minus3_points(), point(10.2, 180, 170), 44, ""},
+        LastLineCut{"minus3_both_inside_l", minus3_one_line(), minus3_both, 80, minus3_box},
+        LastLineCut{"minus3_both_after_l", minus3_one_line(), minus3_both, 81, ""},
+        LastLineCut{"minus3_both_inside_last", minus3_one_line(), minus3_both, 85, ""},
+        // A cut in the background still leaves the reflection's position out.
+        LastLineCut{"minus3_both_inside_background", minus3_one_line(), minus3_both, 44, minus3_box}),
+    [](const testing::TestParamInfo<LastLineCut>& info) { return info.param.name; });
+
+// profile_plus3.prf with its last point line cut after the calculated value (column 30), in
+// the separator and difference (39) and in the background (44) reads its twelve points; cut
+// inside the calculated value (26) it fails.
+TEST(ProfileReader, ColumnLayoutPlus3LastPointCutAfterTheCalculatedValue) {
+  std::string text = fixture("profile_plus3.prf");
+  const std::size_t last_point = text.find("     11.1000\t");
+  ASSERT_NE(last_point, std::string::npos);
+  const std::size_t line_end = text.find('\n', last_point);
+  for (std::size_t columns : {30u, 39u, 44u, 26u}) {
+    SCOPED_TRACE(columns);
+    std::string cut = text;
+    cut.erase(last_point + columns, line_end - last_point - columns);
+    const ProfileRun run(cut);
+    if (columns == 26) {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.boxes, std::vector<std::string>{plus3_box});
+    } else {
+      expect_quartz_profile(run);
+    }
+  }
+}
+
 // ---- old layout built line by line ----
 
 namespace {
