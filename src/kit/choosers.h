@@ -19,7 +19,8 @@ enum : int {
 // filter: pairs of description and patterns, each followed by '|'
 // ("Input Data File|*.dat;*.csv|Rietveld File|*.prf|"). name: the proposed name; on OK one
 // chosen file as its full path, or several as the directory, NUL, name, NUL, name ... On
-// cancel the name is left as it was.
+// cancel the name is left as it was. A name typed into a chooser that takes one file is that
+// name, quotes and all; the multi-select chooser reads "a" "b" as two names.
 void wselectfile2(const std::string& filter, int flags, std::string& name, const std::string& title);
 
 // The colour chooser, starting from colour; on OK colour holds the choice.

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -459,6 +460,154 @@ TEST_F(Dialogs, RealFileChooserKeepsEveryNameTypedOrPicked) {
       EXPECT_EQ(kit::winfodialog(kit::exit_button), 1);
       EXPECT_EQ(name, c.name);
     }
+  }
+}
+
+// One run of the real chooser over `folder`: the text typed into its name field, then Enter. A
+// box the chooser shows over itself is read and answered with `box_answer`; a chooser still up
+// after that is cancelled.
+struct TypedRun {
+  std::string name;  // the chooser's answer
+  int exit_button = 0;
+  bool still_up = false;
+  bool accept_enabled = false;  // the Save or Open button, once the name is typed
+  QStringList boxes;
+};
+
+TypedRun type_into_chooser(int flags, const std::string& folder, const QString& typed,
+                           QMessageBox::StandardButton box_answer = QMessageBox::Ok) {
+  TypedRun run;
+  QTimer::singleShot(0, [&] {
+    auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!chooser) {
+      ADD_FAILURE() << "no chooser";
+      return;
+    }
+    auto* view = chooser->findChild<QListView*>("listView");
+    auto* edit = chooser->findChild<QLineEdit*>("fileNameEdit");
+    chooser->setDirectory(QString::fromStdString(folder));  // it opens where the last one ended
+    // The folder is read first, so that its file "q" is highlighted as `"q"` is typed.
+    if (!view || !edit || !shown_in_chooser(view, "q").isValid()) {
+      ADD_FAILURE() << "no name field, or the folder was not read";
+      chooser->reject();
+      return;
+    }
+    type_keys(edit, typed);
+    if (auto* box = chooser->findChild<QDialogButtonBox*>("buttonBox"))
+      if (QPushButton* button = box->button(flags & kit::fd_save ? QDialogButtonBox::Save : QDialogButtonBox::Open))
+        run.accept_enabled = button->isEnabled();
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        run.boxes << box->text();
+        if (QAbstractButton* button = box->button(box_answer)) button->click();
+        else box->reject();
+      }
+    });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(edit, &enter);
+    run.still_up = chooser->isVisible();
+    if (run.still_up) chooser->reject();
+  });
+  run.name.assign(250, ' ');
+  const auto before = std::filesystem::current_path();
+  kit::wselectfile2("All Files|*|PostScript File|*.ps|", flags, run.name, "Graphics File");
+  std::filesystem::current_path(before);  // fd_keep_dir moves it
+  run.exit_button = kit::winfodialog(kit::exit_button);
+  return run;
+}
+
+// A folder with a space in its name, and files named as the quoted parts of the typed texts
+// below: a chooser that read quotes as a list of names would answer with one of these.
+struct TypingFolder {
+  TempDir dir;
+  std::string path = dir.path().string();
+  TypingFolder() {
+    std::filesystem::create_directory(dir.path() / "q dir");
+    dir.write("q", "1 2\n");
+    dir.write("hi", "1 2\n");
+  }
+};
+
+// In a chooser that takes one name (save, and open one file) the typed text is that name, quotes
+// and all, taken in the chooser's folder when it is relative; the multi-select open chooser still
+// reads quoted names as a list.
+TEST_F(Dialogs, RealFileChooserTakesTheTypedTextAsOneName) {
+  kit::test_hook::enable(false);
+  struct Case {
+    QString typed;     // "@" stands for the chooser's folder
+    std::string name;  // the answer, in the chooser's folder
+  };
+  const std::vector<Case> cases = {
+      {"sample", "sample"},
+      {"q dir/run 1", "q dir/run 1"},
+      {"@/q dir/say \"hi\"", "q dir/say \"hi\""},
+      {"say \"hi\"", "say \"hi\""},
+      {"it's 'x'", "it's 'x'"},
+      {"a b \"q\" 'x'", "a b \"q\" 'x'"},
+      {"12\"", "12\""},  // a text Qt finds no name in at all
+      {"\"q\" \"hi\"", "\"q\" \"hi\""},
+  };
+  for (const int flags : {kit::fd_save + kit::fd_prompt, kit::fd_prompt + kit::fd_keep_dir + kit::fd_check_pattern}) {
+    TypingFolder folder;
+    const bool save = flags & kit::fd_save;
+    for (const Case& c : cases) {
+      const std::string expected = folder.path + "/" + c.name;
+      if (!save) folder.dir.write(c.name, "1 2\n");  // open: the file is there; save: it is not
+      SCOPED_TRACE(c.typed.toStdString() + (save ? " save" : " open"));
+      QString typed = c.typed;
+      typed.replace("@", QString::fromStdString(folder.path));
+      const TypedRun run = type_into_chooser(flags, folder.path, typed);
+      EXPECT_EQ(run.boxes, QStringList{});
+      EXPECT_TRUE(run.accept_enabled);
+      EXPECT_FALSE(run.still_up);
+      EXPECT_EQ(run.exit_button, 1);
+      EXPECT_EQ(run.name, expected);
+    }
+  }
+
+  TypingFolder folder;
+  const int multi = kit::fd_prompt + kit::fd_keep_dir + kit::fd_multi_select + kit::fd_check_pattern;
+  const TypedRun run = type_into_chooser(multi, folder.path, "\"q\" \"hi\"");
+  EXPECT_EQ(run.exit_button, 1);
+  EXPECT_EQ(run.name, folder.path + std::string(1, '\0') + "q" + std::string(1, '\0') + "hi");
+}
+
+// A typed name with quotes meets the same question before a file is replaced, and the same word
+// for a file that is not there, as a name without quotes.
+TEST_F(Dialogs, RealFileChooserAsksAndTellsAlikeForNamesWithQuotes) {
+  kit::test_hook::enable(false);
+  TypingFolder folder;
+  const std::string quoted = folder.dir.write("say \"hi\"", "1 2\n");
+  const std::string plain = folder.dir.write("sample", "1 2\n");
+  const int save = kit::fd_save + kit::fd_prompt;
+
+  for (const auto& [typed, file] : {std::pair<QString, std::string>{"say \"hi\"", quoted}, {"sample", plain}}) {
+    SCOPED_TRACE(typed.toStdString());
+    const QString question = QString::fromStdString(std::filesystem::path(file).filename().string()) +
+                             " already exists.\nDo you want to replace it?";
+    TypedRun run = type_into_chooser(save, folder.path, typed, QMessageBox::No);
+    EXPECT_EQ(run.boxes, QStringList{question});
+    EXPECT_TRUE(run.still_up);
+    EXPECT_EQ(run.exit_button, 2);
+
+    run = type_into_chooser(save, folder.path, typed, QMessageBox::Yes);
+    EXPECT_EQ(run.boxes, QStringList{question});
+    EXPECT_EQ(run.exit_button, 1);
+    EXPECT_EQ(run.name, file);
+
+    run = type_into_chooser(kit::fd_save, folder.path, typed);  // no confirmation asked for
+    EXPECT_EQ(run.boxes, QStringList{});
+    EXPECT_EQ(run.name, file);
+  }
+
+  for (const QString typed : {"not \"here\"", "not here"}) {
+    SCOPED_TRACE(typed.toStdString());
+    const TypedRun run = type_into_chooser(kit::fd_prompt + kit::fd_keep_dir + kit::fd_check_pattern,
+                                           folder.path, typed);
+    ASSERT_EQ(run.boxes.size(), 1);
+    EXPECT_TRUE(run.boxes[0].contains("File not found")) << run.boxes[0].toStdString();
+    EXPECT_TRUE(run.still_up);
+    EXPECT_EQ(run.exit_button, 2);
   }
 }
 
