@@ -127,17 +127,17 @@ struct MarkerAt {
   double x, y;
 };
 
-// The clip rectangle's test of a point: closed on paper, and on an image without its right and
-// lower edges (they belong to the pixels beyond).
+// The clip rectangle's test of a point, with the last coordinates a point inside may have: on
+// paper the edges themselves; on an image the right and lower edges belong to the pixels
+// beyond, so the last coordinates before them.
 struct ClipTest {
   double left, top, right, bottom;
-  bool closed;
 
-  bool below_right(double x) const { return closed ? x <= right : x < right; }
-  bool above_bottom(double y) const { return closed ? y <= bottom : y < bottom; }
-  bool holds(double x, double y) const {
-    return x >= left && below_right(x) && y >= top && above_bottom(y);
+  static ClipTest of(const SetMapping& m, bool closed) {
+    const auto last_inside = [closed](double edge) { return closed ? edge : std::nextafter(edge, -HUGE_VAL); };
+    return {m.clip_left, m.clip_top, last_inside(m.clip_right), last_inside(m.clip_bottom)};
   }
+  bool holds(double x, double y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
 // How far past the clip rectangle the mapping can put a point that lies exactly on an edge of
@@ -164,20 +164,11 @@ bool block_inside(const double* xs, const double* ys, std::size_t count, const C
   const __m128d left = _mm_set1_pd(clip.left), right = _mm_set1_pd(clip.right);
   const __m128d top = _mm_set1_pd(clip.top), bottom = _mm_set1_pd(clip.bottom);
   int inside = 3;  // one bit per point of the pair; a comparison with NaN is false
-  if (clip.closed) {
-    for (; j + 2 <= count; j += 2) {
-      const __m128d x = _mm_loadu_pd(xs + j), y = _mm_loadu_pd(ys + j);
-      const __m128d in_x = _mm_and_pd(_mm_cmpge_pd(x, left), _mm_cmple_pd(x, right));
-      const __m128d in_y = _mm_and_pd(_mm_cmpge_pd(y, top), _mm_cmple_pd(y, bottom));
-      inside &= _mm_movemask_pd(_mm_and_pd(in_x, in_y));
-    }
-  } else {
-    for (; j + 2 <= count; j += 2) {
-      const __m128d x = _mm_loadu_pd(xs + j), y = _mm_loadu_pd(ys + j);
-      const __m128d in_x = _mm_and_pd(_mm_cmpge_pd(x, left), _mm_cmplt_pd(x, right));
-      const __m128d in_y = _mm_and_pd(_mm_cmpge_pd(y, top), _mm_cmplt_pd(y, bottom));
-      inside &= _mm_movemask_pd(_mm_and_pd(in_x, in_y));
-    }
+  for (; j + 2 <= count; j += 2) {
+    const __m128d x = _mm_loadu_pd(xs + j), y = _mm_loadu_pd(ys + j);
+    const __m128d in_x = _mm_and_pd(_mm_cmpge_pd(x, left), _mm_cmple_pd(x, right));
+    const __m128d in_y = _mm_and_pd(_mm_cmpge_pd(y, top), _mm_cmple_pd(y, bottom));
+    inside &= _mm_movemask_pd(_mm_and_pd(in_x, in_y));
   }
   all = inside == 3;
 #endif
@@ -197,7 +188,7 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
   std::size_t in_view = 0;
   const double inverse_width = image ? 1.0 : 1.0 / paper_column;
   const double ax = m.ax, bx = m.bx, ay = m.ay, by = m.by;
-  const ClipTest clip{m.clip_left, m.clip_top, m.clip_right, m.clip_bottom, !image};
+  const ClipTest clip = ClipTest::of(m, !image);
   const double slack_x = rounding_slack(ax, m.clip_left, m.clip_right);
   const double slack_y = rounding_slack(ay, m.clip_top, m.clip_bottom);
   // The run being built lives in locals; it goes into the list when the column changes.
@@ -287,8 +278,8 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
     }
     for (std::size_t j = 0; j < count; ++j) {
       if (!std::isfinite(xs[j]) || !std::isfinite(ys[j])) continue;
-      const double x = onto_edge(xs[j], clip.left, clip.right, slack_x);
-      const double y = onto_edge(ys[j], clip.top, clip.bottom, slack_y);
+      const double x = onto_edge(xs[j], m.clip_left, m.clip_right, slack_x);
+      const double y = onto_edge(ys[j], m.clip_top, m.clip_bottom, slack_y);
       const bool in_clip = clip.holds(x, y);
       if (seen && in_clip) {
         fresh_markers[fresh_count] = {x, y};
@@ -296,7 +287,7 @@ std::size_t reduce(const SetMapping& m, const float* u, const float* v, std::siz
       }
       if (!want_runs) continue;
       const std::size_t i = from + j;
-      const bool left = x < clip.left, right = !clip.below_right(x);
+      const bool left = x < clip.left, right = x > clip.right;
       const int column = left ? left_outside : right ? right_outside : fast_floor(x * inverse_width);
       in_view += !(left || right);
       extend(column, x, y, i);

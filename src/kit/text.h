@@ -20,9 +20,8 @@ inline std::string from_qt(const QString& text) { return text.toUtf8().toStdStri
 // information window, the status bar, titles and labels of plots): UTF-8 when the bytes are
 // valid UTF-8, or would be but for a character cut at the end (a text cut to its field's
 // width) after a character of two or more bytes, whose cut bytes are then dropped; otherwise
-// Latin-1. Old instrument files and file names
-// are often Latin-1, and each byte of those stands for a character that should show, not a
-// replacement mark.
+// Latin-1. Old instrument files and file names are often Latin-1, and each byte of those
+// stands for a character that should show, not a replacement mark.
 QString shown_text(std::string_view bytes);
 // The same characters as UTF-8, for pango.
 std::string shown_text_utf8(std::string_view bytes);
