@@ -175,8 +175,11 @@ void draw_plotdat_3d(const PlotParametros& pp, const PlotGraphics& pg, int n, fl
     if (nmin == std::numeric_limits<int>::max()) nmin = 0;
     std::vector<float> ztemp(static_cast<std::size_t>(nmin));
 
+    // Only the slots that hold points take a place along the "Patterns" axis: a slot a failed
+    // read left empty would push the patterns after it back and stretch the axis.
+    const int places = patterns_with_points(pp, n);
     kit::ipgnewplot1(6, n, nmin, 1, 1);
-    kit::ipgunits(0.0f, xmin, static_cast<float>(n - 1), xmax);
+    kit::ipgunits(0.0f, xmin, static_cast<float>(std::max(places - 1, 0)), xmax);
     kit::ipgunitsz(ymin, ymax);
     kit::ipgrotation(0.0f);
     kit::ipgelevation(22.5f);
@@ -194,12 +197,15 @@ void draw_plotdat_3d(const PlotParametros& pp, const PlotGraphics& pg, int n, fl
     kit::ipgyscaleleft("NT");
     kit::ipgzscale("NT");
 
+    // Every slot keeps its own data set, empty or not, so the legend's keys keep their colours.
+    int place = 0;
     for (int i = 1; i <= n; ++i) {
       const pattern_profile& record = pp.perfil[i];
-      std::fill(ztemp.begin(), ztemp.end(), static_cast<float>(i - 1));
+      std::fill(ztemp.begin(), ztemp.end(), static_cast<float>(place));
       kit::ipgstyle(i, 0, 0, 0, pp.pattern_colours[1][i]);
       const int points = std::min(nmin, points_held(record, 1));
       kit::ipgxyztriplets(ztemp, row_of(record.XPf, 1, points), row_of(record.YPf, 1, points));
+      if (record.npts > 0) ++place;
     }
   }
   end_view(pp, pg);

@@ -97,6 +97,11 @@ PlotMode::Next PlotMode::command(int id) {
     case IDM_RUN_QUENDRIK:
     case ID_RUN_QUENDRIK_PLOT:
       if (run_quendrik(pp_) != 0) {
+        // The run's profile is the one pattern left, so its view is the profile view, whose
+        // marks are the 2D ones, as when plot mode starts with a profile: a perspective left
+        // on from before would keep its mark over a view it no longer draws.
+        show_perspective_marks(true);
+        pg_.mode_2d = 1;
         pg_.prf_mode = 1;
         full_extents_to_view();
         draw();
@@ -148,8 +153,10 @@ PlotMode::Next PlotMode::command(int id) {
       draw();
       break;
     case ID_PERSPECTIVE_3D:
-      // The perspective needs at least two patterns; with fewer nothing changes.
-      if (pp_.npat > 1) {
+      // The perspective needs at least two patterns; with fewer nothing changes. A slot a
+      // failed read left without points is no pattern: the view would not be the one every
+      // later redraw draws, which goes by the slots with points.
+      if (patterns_with_points(pp_, pp_.npat) > 1) {
         show_perspective_marks(false);
         pg_.mode_2d = 0;
         draw_plotdat_3d(pp_, pg_, pp_.npat, view.xmin, view.xmax, view.ymin, view.ymax);

@@ -29,11 +29,17 @@ int picture_pattern(const PlotParametros& pp, int n) {
   return n;
 }
 
-bool lone_profile(const PlotParametros& pp) {
-  const int n = std::clamp(pp.npat, 0, max_patterns);
+int patterns_with_points(const PlotParametros& pp, int n) {
+  n = std::clamp(n, 0, max_patterns);
   int with_points = 0;
   for (int i = 1; i <= n; ++i)
     if (pp.perfil[i].npts > 0) ++with_points;
+  return with_points;
+}
+
+bool lone_profile(const PlotParametros& pp) {
+  const int n = std::clamp(pp.npat, 0, max_patterns);
+  const int with_points = patterns_with_points(pp, n);
   if (with_points > 1 || (with_points == 0 && n != 1)) return false;
   const int slot = picture_pattern(pp, n);
   return slot >= 1 && trimmed(pp.file_exts[slot]) == "prf";

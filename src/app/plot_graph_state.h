@@ -31,6 +31,9 @@ PlotLimits pattern_extents(const PlotParametros& pp, int n);
 // n when none holds points.
 int picture_pattern(const PlotParametros& pp, int n);
 
+// How many of records 1..n hold points: the patterns the 3D view places side by side.
+int patterns_with_points(const PlotParametros& pp, int n);
+
 // Whether the profile view is the one: a refinement profile is the only slot that holds
 // points, or, with none holding points, the only slot in use.
 bool lone_profile(const PlotParametros& pp);

@@ -60,6 +60,23 @@ inline int differing_pixels(cairo_surface_t* a, cairo_surface_t* b) {
   return count;
 }
 
+// A copy of the picture as it stands, to compare later pictures with.
+struct PictureCopy {
+  explicit PictureCopy(cairo_surface_t* image)
+      : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(image),
+                                           cairo_image_surface_get_height(image))) {
+    cairo_surface_flush(image);
+    cairo_t* copy = cairo_create(surface);
+    cairo_set_source_surface(copy, image, 0, 0);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+  }
+  ~PictureCopy() { cairo_surface_destroy(surface); }
+  PictureCopy(const PictureCopy&) = delete;
+  PictureCopy& operator=(const PictureCopy&) = delete;
+  cairo_surface_t* surface;
+};
+
 inline void mouse(QEvent::Type type, Qt::MouseButton button, int x, int y) {
   QWidget* canvas = kit::window_canvas();
   const QPointF at(x, y);

@@ -522,7 +522,8 @@ int window_pixels(Accept accept) {
 
 // "Quendrik Program" on the start screen runs the refinement program, loads the profile it
 // wrote and shows it in plot mode (observed points red, difference blue, Bragg ticks green);
-// the toolbar's run in plot mode then shows the next run's profile in its place.
+// the toolbar's run in plot mode then shows the next run's profile in its place, in the
+// profile view with the 2D marks even when the perspective was on before it.
 TEST_F(ExternalPrograms, RefinementFromTheMainLoopToThePlot) {
   kit::register_resources(plot_resources());
   write_kelvo("prf");
@@ -546,16 +547,30 @@ TEST_F(ExternalPrograms, RefinementFromTheMainLoopToThePlot) {
     EXPECT_GT(window_pixels(is_reddish), 20) << "observed points";
     EXPECT_GT(window_pixels(is_bluish), 20) << "difference curve";
     EXPECT_GT(window_pixels(is_greenish), 5) << "Bragg ticks";
+    // The profile view's marks are the 2D ones.
+    EXPECT_TRUE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_2D));
+    EXPECT_FALSE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_3D));
   };
   then([&] { expect_profile_shown(first); });
+  // A second profile beside it makes two patterns, and the perspective is put on before the
+  // next run.
   then([&] {
+    kit::test_hook::answer_file_chooser({profile_fixture});
+    ASSERT_TRUE(kit::test_hook::click_toolbar_button(ID_LOAD_FILE));
+  });
+  then([&] {
+    ASSERT_EQ(state.npat, 2);
+    ASSERT_TRUE(kit::test_hook::click_toolbar_button(ID_PERSPECTIVE_3D));
+  });
+  then([&] {
+    ASSERT_TRUE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_3D));
     kit::test_hook::answer_file_chooser({second.string()});
     ASSERT_TRUE(kit::test_hook::click_toolbar_button(ID_RUN_QUENDRIK_PLOT));
   });
   then([&] { expect_profile_shown(second); });
   kit::test_hook::queue_window_close();
   EXPECT_EQ(plot_main(state), 0);
-  EXPECT_EQ(kit::test_hook::file_choosers().size(), 2u);
+  EXPECT_EQ(kit::test_hook::file_choosers().size(), 3u);
   EXPECT_TRUE(kit::test_hook::message_boxes().empty());
 }
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -352,9 +353,9 @@ int scale_number_pixels(bool two_d) {
 }
 
 // Open with several names reads only the last; the slots left without points (and one whose
-// file held none) take no part in the full view nor in the perspective's point count, and the
-// legend still lists every slot. With no points at all the frames have no scale numbers. Load
-// File of a file without points keeps the view of the data.
+// file held none) take no part in the full view nor in the perspective, which needs two slots
+// with points, and the legend still lists every slot. With no points at all the frame has no
+// scale numbers. Load File of a file without points keeps the view of the data.
 TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
   TempDir dir;
   const auto old_dir = std::filesystem::current_path();
@@ -370,12 +371,13 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
     const char* what;
     std::vector<std::vector<std::string>> opens;  // one Open a row, several names at once
     PlotLimits full;
-    int boxes;  // "No points could be read" boxes
+    int boxes;         // "No points could be read" boxes
+    bool perspective;  // two slots hold points
   };
   const Case cases[] = {
-      {"two empty names before the data", {{empty, nodash, wide}}, {40, 60, 100, 500}, 0},
-      {"an empty slot between two patterns", {{low}, {empty, wide}}, {30, 60, 100, 800}, 0},
-      {"no slot with points", {{wide, nodash}}, none, 1},
+      {"two empty names before the data", {{empty, nodash, wide}}, {40, 60, 100, 500}, 0, false},
+      {"an empty slot between two patterns", {{low}, {empty, wide}}, {30, 60, 100, 800}, 0, true},
+      {"no slot with points", {{wide, nodash}}, none, 1, false},
   };
   // The legend's key of slot i starts half way across, 0.8 - 0.05 (i - 1) of the area's height up.
   const auto key_pixels = [&](int i, bool (*accept)(const Rgb&)) {
@@ -408,17 +410,12 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
     click(ID_LEGENDS);
     click(ID_PERSPECTIVE_3D);
     then([&] {
-      ASSERT_EQ(mode.graphics().mode_2d, 0);
+      ASSERT_EQ(mode.graphics().mode_2d, c.perspective ? 0 : 1);
+      if (!c.perspective) return;
       keep(std::string("plot_mode_empty_slots_3d_") + std::to_string(&c - cases));
-      EXPECT_EQ(scale_number_pixels(false) > 0, c.full != none);
-      // The last slot's pattern (green: slot 3, or red in the case of two slots) is drawn.
-      const int drawn = count_pixels(window(), 0, 0, width(), height(), [](const Rgb& x) {
-        return is_greenish(x) || is_reddish(x);
-      });
-      if (c.full == none)
-        EXPECT_EQ(drawn, 0);
-      else
-        EXPECT_GT(drawn, 20);
+      EXPECT_GT(scale_number_pixels(false), 0);
+      // The last slot's pattern (green: slot 3) is drawn.
+      EXPECT_GT(count_pixels(window(), 0, 0, width(), height(), is_greenish), 20);
     });
     // Load File of a file without points: the box tells it, and the view stays the data's.
     then([&] { kit::test_hook::answer_file_chooser({empty}); });
@@ -438,7 +435,7 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
 // A D4/D20L file whose block ends before its count, opened through the data-format dialog: one
 // box tells it and nothing of it is drawn. The whole file added by Load File beside it gives the
 // view its own extents, and nothing of the cut one (slot 1, red) is drawn; the legend still
-// lists it.
+// lists it. With one slot holding points there is no perspective.
 TEST_F(PlotModeWindow, AFileReadOnlyInPartIsToldAndNotDrawn) {
   TempDir dir;
   const auto old_dir = std::filesystem::current_path();
@@ -479,7 +476,7 @@ TEST_F(PlotModeWindow, AFileReadOnlyInPartIsToldAndNotDrawn) {
   then([&] { EXPECT_GT(red_pixels(), 5); });  // slot 1's key
   click(ID_PERSPECTIVE_3D);
   then([&] {
-    ASSERT_EQ(mode.graphics().mode_2d, 0);
+    EXPECT_EQ(mode.graphics().mode_2d, 1);
     EXPECT_GT(count_pixels(window(), 0, 0, width(), height(), is_bluish), 20);
   });
   kit::test_hook::queue_window_close();
@@ -565,7 +562,7 @@ TEST_F(PlotModeWindow, AFailedLoadFileLeavesThePictureAsItWas) {
     ASSERT_GT(pp.perfil[1].npts, 0);
     ASSERT_TRUE(kit::test_hook::message_boxes().empty());
 
-    cairo_surface_t* before = nullptr;
+    std::unique_ptr<PictureCopy> before;
     PlotGraphics graphics_before;
     then([&] {
       EXPECT_EQ(mode.graphics().prf_mode, c.prf_mode);
@@ -575,11 +572,7 @@ TEST_F(PlotModeWindow, AFailedLoadFileLeavesThePictureAsItWas) {
         EXPECT_GT(count_pixels(window(), 0, 0, width(), height(), is_greenish), 10);
       }
       graphics_before = mode.graphics();
-      before = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width(), height());
-      cairo_t* copy = cairo_create(before);
-      cairo_set_source_surface(copy, window(), 0, 0);
-      cairo_paint(copy);
-      cairo_destroy(copy);
+      before = std::make_unique<PictureCopy>(window());
       keep(std::string("plot_mode_failed_load_before_") + std::to_string(&c - cases));
     });
     then([&] { kit::test_hook::answer_file_chooser({(dir.path() / c.failing).string()}); });
@@ -596,8 +589,7 @@ TEST_F(PlotModeWindow, AFailedLoadFileLeavesThePictureAsItWas) {
       EXPECT_EQ(mode.graphics().full_limits, graphics_before.full_limits);
       EXPECT_EQ(view(), graphics_before.view_limits);
       ASSERT_NE(before, nullptr);
-      EXPECT_EQ(differing_pixels(window(), before), 0);
-      cairo_surface_destroy(before);
+      EXPECT_EQ(differing_pixels(window(), before->surface), 0);
     });
     if (!c.prf_mode) {
       // Slot 2 (blue) keeps its key in the legend.
@@ -612,6 +604,108 @@ TEST_F(PlotModeWindow, AFailedLoadFileLeavesThePictureAsItWas) {
     run();
   }
   std::filesystem::current_path(old_dir);
+}
+
+// A slot a failed read left without points is no pattern for the perspective either:
+// "Perspective 3D" needs two slots with points and places only those along its "Patterns"
+// axis, and whatever view a command leaves, a later redraw draws it again and the marks name
+// it. A lone profile with a failed profile after it stays the profile view; two patterns keep
+// their perspective, pixel for pixel, when a failed read adds a slot after them.
+TEST_F(PlotModeWindow, SlotsWithoutPointsTakeNoPartInThePerspective) {
+  const std::string textreaders = std::string(TARVENEL_TEST_DATA) + "/textreaders/";
+  const std::string instruments = std::string(TARVENEL_TEST_DATA) + "/instruments/";
+  const auto choose_format = [](int row) {
+    then([row] { ASSERT_TRUE(kit::test_hook::pick_dialog_list_row(IDC_FORMAT_LIST, row)); });
+    then([] { ASSERT_TRUE(kit::test_hook::click_dialog_button(1)); });
+  };
+  const auto load_file = [](const std::string& path) {
+    then([path] { kit::test_hook::answer_file_chooser({path}); });
+    click(ID_LOAD_FILE);
+  };
+  const auto expect_marks = [](bool two_d, const std::string& when) {
+    EXPECT_EQ(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_2D), two_d) << when;
+    EXPECT_EQ(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_3D), !two_d) << when;
+  };
+  // The legend on and off again: a redraw through the view the flags choose.
+  const auto redraw = [] {
+    click(ID_LEGENDS);
+    click(ID_LEGENDS);
+  };
+  const auto boxes_shown = [] { return kit::test_hook::message_boxes().size(); };
+  std::unique_ptr<PictureCopy> shown;
+
+  {
+    SCOPED_TRACE("a profile, then a failed profile");
+    init_val(pp);
+    kit::test_hook::answer_file_chooser({textreaders + "profile_minus3.prf"});
+    select_datafile(pp);
+    load_datafile(pp);
+    ASSERT_GT(pp.perfil[1].npts, 0);
+    load_file(textreaders + "error_profile_minus3.prf");
+    then([&] {
+      EXPECT_EQ(boxes_shown(), 1u);
+      EXPECT_EQ(pp.npat, 2);
+      EXPECT_EQ(pp.perfil[2].npts, 0);
+      EXPECT_EQ(mode.graphics().prf_mode, 1);
+      shown = std::make_unique<PictureCopy>(window());
+    });
+    click(ID_PERSPECTIVE_3D);
+    then([&] {
+      EXPECT_EQ(mode.graphics().mode_2d, 1);
+      expect_marks(true, "3D with one slot that holds points");
+      EXPECT_EQ(differing_pixels(window(), shown->surface), 0);
+    });
+    redraw();
+    then([&] {
+      expect_marks(true, "after a redraw");
+      EXPECT_EQ(differing_pixels(window(), shown->surface), 0);
+    });
+    kit::test_hook::queue_window_close();
+    run();
+  }
+  {
+    SCOPED_TRACE("two patterns, then a failed profile");
+    kit::test_hook::enable();
+    main_window(pp);
+    init_val(pp);
+    kit::test_hook::answer_file_chooser({instruments + "d4_basic.dat"});
+    select_datafile(pp);
+    choose_format(9);
+    load_datafile(pp);
+    ASSERT_GT(pp.perfil[1].npts, 0);
+    load_file(instruments + "dmc_basic.dat");
+    choose_format(10);
+    then([&] {
+      ASSERT_GT(pp.perfil[2].npts, 0);
+      shown = std::make_unique<PictureCopy>(window());
+    });
+    click(ID_PERSPECTIVE_3D);
+    then([&] {
+      EXPECT_EQ(mode.graphics().mode_2d, 0);
+      expect_marks(false, "3D with two patterns");
+      EXPECT_GT(differing_pixels(window(), shown->surface), 1000) << "the perspective is drawn";
+      shown = std::make_unique<PictureCopy>(window());
+      keep("plot_mode_3d_two_patterns");
+    });
+    redraw();
+    then([&] {
+      expect_marks(false, "3D after a redraw");
+      EXPECT_EQ(differing_pixels(window(), shown->surface), 0);
+    });
+    load_file(textreaders + "error_counts.prf");
+    then([&] {
+      keep("plot_mode_3d_after_failed_load");
+      EXPECT_EQ(boxes_shown(), 1u);
+      EXPECT_EQ(pp.npat, 3);
+      EXPECT_EQ(pp.perfil[3].npts, 0);
+      expect_marks(false, "3D after a failed Load File");
+      EXPECT_EQ(differing_pixels(window(), shown->surface), 0);
+    });
+    redraw();
+    then([&] { EXPECT_EQ(differing_pixels(window(), shown->surface), 0); });
+    kit::test_hook::queue_window_close();
+    run();
+  }
 }
 
 bool dark(const Rgb& c) { return c.r < 100 && c.g < 100 && c.b < 100; }
