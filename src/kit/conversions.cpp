@@ -39,7 +39,7 @@ void istringtointeger(std::string_view text, int& value) {
   value = static_cast<int>(signed_value);
 }
 
-void istringtoreal(std::string_view text, float& value) {
+bool istringtoreal(std::string_view text, float& value) {
   value = 0.0f;
   const std::string_view word = first_word(text);
   // Check the grammar here and hand from_chars a plain form: it knows neither a leading '+'
@@ -64,21 +64,22 @@ void istringtoreal(std::string_view text, float& value) {
     }
     plain += c;
   }
-  if (digits == 0) return;
+  if (digits == 0) return false;
   if (i < word.size()) {
     const char e = word[i];
-    if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return;
+    if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return false;
     plain += 'e';
     ++i;
     if (i < word.size() && (word[i] == '+' || word[i] == '-')) plain += word[i++];
     int exponent_digits = 0;
     for (; i < word.size() && is_digit(word[i]); ++i, ++exponent_digits) plain += word[i];
-    if (exponent_digits == 0 || i < word.size()) return;
+    if (exponent_digits == 0 || i < word.size()) return false;
   }
   float parsed = 0.0f;
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
-  if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(parsed)) return;
+  if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(parsed)) return false;
   value = parsed;
+  return true;
 }
 
 }  // namespace kit

@@ -10,6 +10,7 @@ namespace kit {
 void istringtointeger(std::string_view text, int& value);
 // An optional sign, digits with or without a decimal point, and an optional exponent (E or D,
 // either case, with an optional sign); a value beyond single precision is no valid number.
-void istringtoreal(std::string_view text, float& value);
+// True when the first word is a number: a value of 0 alone cannot tell "0" from "abc".
+bool istringtoreal(std::string_view text, float& value);
 
 }  // namespace kit

@@ -8,7 +8,8 @@
 //   [Scan points]
 //   Angle,Intensity
 //   10.0084,1234.00                        <- angle, intensity split at the line's first comma;
-//                                             a data line without a comma is passed over
+//                                             a data line without a comma, or whose angle or
+//                                             intensity is empty or no number, is passed over
 //
 // Every line is read as 80 characters: anything beyond column 80 is not seen.
 #include <string>
@@ -71,10 +72,14 @@ int read_csv_file(PlotParametros& state, TextInput& input) {
         // A line without the comma between angle and intensity (a blank line, a line cut
         // before its comma) holds no point: read as one, it would put a point at 2θ = 0.
         if (comma == std::string_view::npos) continue;
+        // Nor does a line whose angle or intensity is empty or no number (a spreadsheet's empty
+        // row ",", a line cut after its comma): the conversion's 0 is a value the file does not
+        // hold. Each field is its first word, as the conversion reads it.
         float x = 0.0f;
         float y = 0.0f;
-        kit::istringtoreal(data.substr(0, comma), x);
-        kit::istringtoreal(data.substr(comma + 1), y);
+        if (!kit::istringtoreal(data.substr(0, comma), x) ||
+            !kit::istringtoreal(data.substr(comma + 1), y))
+          continue;
         ++points_read;
         record->XPf(1, points_read) = x;
         record->YPf(1, points_read) = y;

@@ -36,7 +36,9 @@ bool TextInput::read_line(std::string_view& line) {
   const void* lf = std::memchr(begin, '\n', left);
   std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : left;
   pos_ += lf ? length + 1 : length;
-  if (lf && length > 0 && begin[length - 1] == '\r') --length;
+  // A CR just before the line's end is part of that end: before its LF, or ending the text (a
+  // CR LF file whose final LF was cut, as shell command substitution leaves it).
+  if (length > 0 && begin[length - 1] == '\r') --length;
   line = std::string_view(begin, length);
   ++lines_read_;
   return true;
@@ -63,7 +65,7 @@ long long TextInput::lines_left() const {
     ++lines;
     begin = static_cast<const char*>(lf) + 1;
   }
-  if (text_.back() != '\n') ++lines;  // a last line without a line end is a line
+  if (text_.back() != '\n') ++lines;  // a last line without its LF (a CR or nothing) is a line
   return lines;
 }
 

@@ -6,7 +6,7 @@
 // An input file is read whole into memory when it is opened: lines are handed out as views into
 // that text, so reading a line allocates nothing, and a rewind is a second walk over the same
 // lines. Files written on Windows end their lines with CR LF; the CR belongs to no field and no
-// word, so such a file reads exactly like its LF twin.
+// word, so such a file reads exactly like its LF twin, also when its final LF was cut.
 #include <cstddef>
 #include <fstream>
 #include <string>
@@ -28,8 +28,9 @@ class TextInput {
   // that needs a second line meets the end of the file.
   static TextInput text_variable(std::string_view text);
 
-  // The next line without its line end (LF or CR LF); a last line without a line end is a
-  // line. False at the end of the text, and on every later call until a rewind.
+  // The next line without its line end (LF, CR LF, or a CR that ends the text); a last line
+  // without a line end is a line. A CR anywhere else is a character of the line. False at the
+  // end of the text, and on every later call until a rewind.
   bool read_line(std::string_view& line);
   // Steps back over the line last read, so that the next read gives it again; false at the
   // start of the text.

@@ -693,20 +693,30 @@ void edge_record(PlotParametros& pp, const PlotLimits& view, double x_step, doub
 // half of each marker that lies inside the view shows beside the frame on every edge. The
 // views include ones whose units map an edge point a hair outside the frame: 32.89 .. 38.4
 // puts xmax and ymin past the page's frame and the top past the screen's, 36.44 .. 50.6 does
-// so for xmax and the top on the page and the top on the screen.
+// so for xmax and the top on the page and the top on the screen. On paper a marker cell is
+// half a marker's arm, 0.0015 of the page's height (the arm is 0.3 of the character height of
+// 0.01): a plot area 0.6 of the page high is 400 cells, its lower edge the far edge of the
+// last row of cells, where the points on the view's ymin lie.
 TEST_F(PlotPostScript, PointsOnTheEdgesOfTheViewAreDrawnOnPaperAsOnTheScreen) {
+  struct Area {
+    float x1 = 0.15f, y1 = 0.15f, x2 = 0.85f, y2 = 0.85f;
+  };
   struct Case {
     PlotLimits view;
     double x_step, y_step;  // the minor ticks' steps
+    Area area = {};
   };
   const Case cases[] = {
       {{10.0f, 90.0f, 100.0f, 1000.0f}, 2.0, 20.0},
       {{32.89f, 38.4f, 85.0f, 4821.0f}, 0.1, 100.0},
       {{36.44f, 50.6f, 282.0f, 2121.0f}, 0.5, 50.0},
+      {{10.0f, 90.0f, 100.0f, 1000.0f}, 2.0, 50.0, {0.15f, 0.10f, 0.85f, 0.70f}},  // minor y ticks 50 apart
   };
   int n = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.view.xmin << " .. " << c.view.xmax);
+    SCOPED_TRACE(testing::Message() << c.view.xmin << " .. " << c.view.xmax << ", area " << c.area.x1 << " "
+                                    << c.area.y1 << " " << c.area.x2 << " " << c.area.y2);
+    kit::ipgarea(c.area.x1, c.area.y1, c.area.x2, c.area.y2);
     view_ = c.view;
     edge_record(pp_, view_, c.x_step, c.y_step);
     draw(view_);
@@ -722,7 +732,8 @@ TEST_F(PlotPostScript, PointsOnTheEdgesOfTheViewAreDrawnOnPaperAsOnTheScreen) {
     };
     for (const Picture& picture : {Picture{"screen", bitmap(), 800, 600, 1}, Picture{"paper", page, 1684, 1190, 2}}) {
       SCOPED_TRACE(picture.what);
-      const PlotPlace at{picture.width, picture.height, view_.xmin, view_.xmax, view_.ymin, 1.1 * view_.ymax};
+      const PlotPlace at{picture.width, picture.height, view_.xmin, view_.xmax, view_.ymin, 1.1 * view_.ymax,
+                         c.area.x1, c.area.y1, c.area.x2, c.area.y2};
       const int left = static_cast<int>(at.left()), right = static_cast<int>(at.right());
       const int top = static_cast<int>(at.top()), bottom = static_cast<int>(at.bottom());
       // Red in the three pixels inside the frame across from a point, where its marker's

@@ -38,6 +38,7 @@ struct RealCase {
   const char* name;
   std::string text;
   float value;
+  bool number;  // what the conversion answers: 0 from "0" is a number, 0 from "abc" is not
 };
 void PrintTo(const RealCase& c, std::ostream* os) { *os << c.name; }
 
@@ -45,19 +46,25 @@ class RealConversion : public testing::TestWithParam<RealCase> {};
 
 TEST_P(RealConversion, ReadsTheFirstWord) {
   float value = -7.0f;
-  kit::istringtoreal(GetParam().text, value);
+  EXPECT_EQ(kit::istringtoreal(GetParam().text, value), GetParam().number);
   EXPECT_FLOAT_EQ(value, GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, RealConversion,
-    testing::Values(RealCase{"decimal", "100.0234", 100.0234f},
-                    RealCase{"leading_blanks", "   12345.67", 12345.67f},
-                    RealCase{"integer_form", "42", 42.0f}, RealCase{"point_first", ".5", 0.5f},
-                    RealCase{"exponent", "1.5E3", 1500.0f}, RealCase{"d_exponent", "1.5d-1", 0.15f},
-                    RealCase{"signed", "-2.5 cps", -2.5f}, RealCase{"plus", "+2.5", 2.5f},
-                    RealCase{"empty", "", 0.0f}, RealCase{"letters", "Angle", 0.0f},
-                    RealCase{"half_exponent", "1.5E", 0.0f}, RealCase{"two_points", "1.2.3", 0.0f},
-                    RealCase{"beyond_single_precision", "1E60", 0.0f},
-                    RealCase{"comma_glued", "10.5,11", 0.0f}),
+    testing::Values(RealCase{"decimal", "100.0234", 100.0234f, true},
+                    RealCase{"leading_blanks", "   12345.67", 12345.67f, true},
+                    RealCase{"integer_form", "42", 42.0f, true},
+                    RealCase{"point_first", ".5", 0.5f, true},
+                    RealCase{"exponent", "1.5E3", 1500.0f, true},
+                    RealCase{"d_exponent", "1.5d-1", 0.15f, true},
+                    RealCase{"signed", "-2.5 cps", -2.5f, true}, RealCase{"plus", "+2.5", 2.5f, true},
+                    RealCase{"zero", "0", 0.0f, true}, RealCase{"empty", "", 0.0f, false},
+                    RealCase{"blank", "   ", 0.0f, false},
+                    RealCase{"letters", "Angle", 0.0f, false},
+                    RealCase{"letters_glued", "10.0abc", 0.0f, false},
+                    RealCase{"half_exponent", "1.5E", 0.0f, false},
+                    RealCase{"two_points", "1.2.3", 0.0f, false},
+                    RealCase{"beyond_single_precision", "1E60", 0.0f, false},
+                    RealCase{"comma_glued", "10.5,11", 0.0f, false}),
     [](const testing::TestParamInfo<RealCase>& info) { return info.param.name; });

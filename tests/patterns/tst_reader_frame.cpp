@@ -5,16 +5,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "kit/test_hook.h"
 #include "patterns/reader_frame.h"
 #include "patterns/reader_registry.h"
+#include "patterns/readers.h"
 #include "support/address_space.h"
 #include "support/test_files.h"
 #include "utilities/units.h"
+#include "reader_test_support.h"
 
 namespace {
 
@@ -82,6 +90,106 @@ TEST(TextInput, ATextVariableIsOneLine) {
   TextInput empty = TextInput::text_variable("");
   EXPECT_TRUE(empty.read_line(line));
 }
+
+// ---- line ends: one file in its CR LF form, CR LF without its final LF, and LF ----
+
+// The text with each of its lines (ended by LF or CR LF) ended by `end` instead.
+std::string ended_by(const std::string& text, std::string_view end) {
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t lf; (lf = text.find('\n', from)) != std::string::npos; from = lf + 1) {
+    const std::size_t stop = lf > from && text[lf - 1] == '\r' ? lf - 1 : lf;
+    out.append(text, from, stop - from);
+    out += end;
+  }
+  return out.append(text, from);
+}
+
+// What a read leaves: status, record and the boxes shown.
+struct ReadOutcome {
+  int status = -1;
+  int npts = 0;
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  std::string title;
+  std::vector<std::vector<float>> rows;  // the rows of XPf, then those of YPf, over npts points
+  std::vector<std::string> boxes;
+};
+
+// Reads the file from disk through a unit, as Open does.
+ReadOutcome read_from_disk(Reader reader, const std::string& path) {
+  ReadOutcome outcome;
+  PlotParametros state = state_with_one_slot();
+  if (!open_input_unit(1, path)) {
+    ADD_FAILURE() << "cannot open " << path;
+    return outcome;
+  }
+  kit::test_hook::enable();
+  outcome.status = reader(state, *unit_input(1));
+  close_unit(1);
+  for (const auto& box : kit::test_hook::message_boxes()) outcome.boxes.push_back(box.text);
+  kit::test_hook::enable(false);
+  const pattern_profile& p = state.perfil[1];
+  outcome.npts = p.npts;
+  outcome.xmin = p.xmin;
+  outcome.xmax = p.xmax;
+  outcome.ymin = p.ymin;
+  outcome.ymax = p.ymax;
+  outcome.title = p.title;
+  for (const RealArray2D* array : {&p.XPf, &p.YPf}) {
+    for (int row = 1; array->allocated() && row <= array->rows(); ++row) {
+      std::vector<float>& values = outcome.rows.emplace_back();
+      for (int i = 1; i <= std::min(p.npts, array->points()); ++i) values.push_back((*array)(row, i));
+    }
+  }
+  return outcome;
+}
+
+struct LineEndCase {
+  const char* name;
+  const char* file;  // under tests/data
+  Reader reader;
+};
+void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.file; }
+
+class LineEnds : public testing::TestWithParam<LineEndCase> {};
+
+// A CR LF file whose final LF was cut (shell command substitution and rstrip('\n') leave files
+// so) reads as the whole file, and both read as the LF copy: the CR that ends the text ends the
+// last line. The three forms are made from one fixture's text and read from disk.
+TEST_P(LineEnds, CrLfWithOrWithoutItsFinalLfReadsAsLf) {
+  const std::string text = read_file_bytes(std::string(TARVENEL_TEST_DATA) + "/" + GetParam().file);
+  ASSERT_TRUE(text.ends_with('\n')) << "the fixture's last line is ended";
+  const std::string crlf = ended_by(text, "\r\n");
+  TempDir dir;
+  const ReadOutcome lf = read_from_disk(GetParam().reader, dir.write("lf", ended_by(text, "\n")));
+  ASSERT_EQ(lf.status, 0);
+  const std::string cut = crlf.substr(0, crlf.size() - 1);  // ends in CR
+  for (const auto& [form, bytes] : {std::pair{"crlf", crlf}, std::pair{"crlf_cut", cut}}) {
+    SCOPED_TRACE(form);
+    const ReadOutcome read = read_from_disk(GetParam().reader, dir.write(form, bytes));
+    EXPECT_EQ(read.status, lf.status);
+    EXPECT_EQ(read.npts, lf.npts);
+    EXPECT_EQ(read.xmin, lf.xmin);
+    EXPECT_EQ(read.xmax, lf.xmax);
+    EXPECT_EQ(read.ymin, lf.ymin);
+    EXPECT_EQ(read.ymax, lf.ymax);
+    EXPECT_EQ(read.title, lf.title);
+    EXPECT_EQ(read.rows, lf.rows);
+    EXPECT_EQ(read.boxes, lf.boxes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, LineEnds,
+    testing::Values(LineEndCase{"csv", "textreaders/csv_export.csv", read_csv_file},
+                    LineEndCase{"xy_sigmas", "textreaders/xy_sigma_crlf.xy", read_xy_file},
+                    LineEndCase{"free_format", "instruments/free_crlf_tabs.dat", row(1)},
+                    LineEndCase{"xysigma", "instruments/xysigma_crlf_tabs.dat", row(12)},
+                    LineEndCase{"socabim", "instruments/socabim_tab_crlf.uxd", row(11)},
+                    LineEndCase{"gsas", "instruments/gsas_std_crlf.gsa", row(14)},
+                    LineEndCase{"standard_fixed_columns", "instruments/standard_crlf.dat", row(8)},
+                    LineEndCase{"profile", "textreaders/profile_plus3.prf", read_prf_file}),
+    [](const testing::TestParamInfo<LineEndCase>& info) { return info.param.name; });
 
 TEST(ReaderFrame, PointCount) {
   struct Case {

@@ -118,15 +118,17 @@ INSTANTIATE_TEST_SUITE_P(
                 lines({"No. of points,4", "Angle,Intensity", "1,2", "3,4"}), 0, 2, "", 3.0f, 4.0f},
         CsvCase{"count_beyond_32_bits_reads_as_zero",
                 lines({"No. of points,99999999999", "Angle,Intensity", "1,2"}), 1, 0, ""},
+        // Seen to column 80 the line ends at its comma: no intensity, no point.
         CsvCase{"value_beyond_column_80_is_not_seen",
                 lines({"No. of points,1", "Angle,Intensity", "1.0," + std::string(80, ' ') + "7"}),
-                0, 1, "", 1.0f, 0.0f},
+                1, 0, ""},
         CsvCase{"empty_file", "", 1, 0, ""}),
     [](const testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
 
-// A data line holds a point only with the comma between angle and intensity; one without it
-// (a blank line, a line cut before its comma) is passed over and the count goes on counting
-// points. A comma with nothing after it is still a point, of intensity 0.
+// A data line holds a point only with the comma between angle and intensity and a number on
+// each side of it, each field read as its first word; any other line (a blank line, a line cut
+// before or after its comma, a spreadsheet's empty row) is passed over and the count goes on
+// counting points.
 struct CsvDataLine {
   const char* name;
   std::string bytes;
@@ -137,7 +139,7 @@ void PrintTo(const CsvDataLine& c, std::ostream* os) { *os << c.name; }
 
 class CsvDataLines : public testing::TestWithParam<CsvDataLine> {};
 
-TEST_P(CsvDataLines, OnlyALineWithItsCommaIsAPoint) {
+TEST_P(CsvDataLines, OnlyALineWithItsCommaAndTwoNumbersIsAPoint) {
   const CsvDataLine& c = GetParam();
   PlotParametros state = state_with_one_slot();
   ASSERT_EQ(run_reader(read_csv_file, state, c.bytes), 0);
@@ -147,6 +149,18 @@ TEST_P(CsvDataLines, OnlyALineWithItsCommaIsAPoint) {
   EXPECT_FLOAT_EQ(p.xmax, c.xmax);
   EXPECT_FLOAT_EQ(p.ymin, c.ymin);
   EXPECT_FLOAT_EQ(p.ymax, c.ymax);
+}
+
+// Three points wanted, the line between the first two: a line that is no point leaves
+// 20/50, 21/60, 22/70; a point at 10 is the least angle, the third line is not read.
+std::string data_around(const std::string& line) {
+  return lines({"No. of points,3", "Angle,Intensity", "20.0,50", line, "21.0,60", "22.0,70"});
+}
+CsvDataLine no_point(const char* name, const std::string& line) {
+  return {name, data_around(line), 3, 20.0f, 22.0f, 50.0f, 70.0f};
+}
+CsvDataLine point_at_10(const char* name, const std::string& line, float y) {
+  return {name, data_around(line), 3, 10.0f, 21.0f, std::min(y, 50.0f), 60.0f};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,8 +176,20 @@ INSTANTIATE_TEST_SUITE_P(
                     lines({"No. of points,3", "Angle,Intensity", "40.0,50", "41.0,60", "41.23"}), 2,
                     40.0f, 41.0f, 50.0f, 60.0f},
         CsvDataLine{"last_line_cut_after_its_comma",
-                    lines({"No. of points,3", "Angle,Intensity", "40.0,50", "41.0,60", "41.23,"}), 3,
-                    40.0f, 41.23f, 0.0f, 60.0f}),
+                    lines({"No. of points,3", "Angle,Intensity", "40.0,50", "41.0,60", "41.23,"}), 2,
+                    40.0f, 41.0f, 50.0f, 60.0f},
+        no_point("empty_row", ","),
+        no_point("empty_angle", ",123"),
+        no_point("angle_no_number", "abc,12"),
+        no_point("angle_glued_to_letters", "10.0abc,12"),
+        no_point("empty_intensity", "10.0,"),
+        no_point("blank_intensity", "10.0, "),
+        no_point("intensity_glued_to_letters", "10.0,5extra"),
+        no_point("intensity_half_exponent", "10.0,1e"),
+        point_at_10("intensity_zero", "10.0,0", 0.0f),
+        point_at_10("intensity_then_a_word", "10.0,5 extra", 5.0f),
+        point_at_10("intensity_whole_exponent", "10.0,1e0", 1.0f),
+        point_at_10("angle_then_a_word", "10.0 abc,12", 12.0f)),
     [](const testing::TestParamInfo<CsvDataLine>& info) { return info.param.name; });
 
 TEST(CsvReader, CountDoesNotCarryOverToTheNextFile) {

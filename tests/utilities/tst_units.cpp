@@ -64,9 +64,19 @@ struct LineCase {
 
 class ReadLines : public ::testing::TestWithParam<LineCase> {};
 
+// lines_left counts the lines the walk gives, and backspace at the end steps back over the last
+// of them, so a count checked against the rest and a line read again agree with the walk.
 TEST_P(ReadLines, SplitsAtLineEnds) {
   TextInput input(GetParam().text);
+  EXPECT_EQ(input.lines_left(), static_cast<long long>(GetParam().lines.size()));
   EXPECT_EQ(all_lines(input), GetParam().lines);
+  if (GetParam().lines.empty()) return;
+  ASSERT_TRUE(input.backspace());
+  EXPECT_EQ(input.lines_left(), 1);
+  std::string_view line;
+  ASSERT_TRUE(input.read_line(line));
+  EXPECT_EQ(line, GetParam().lines.back());
+  EXPECT_FALSE(input.read_line(line));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,7 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"crlf_last_line_without_end", "a\r\nb", {"a", "b"}},
         LineCase{"blank_lines_kept", "\n\r\n\nx\n", {"", "", "", "x"}},
         LineCase{"lone_cr_is_a_character", "a\rb\n", {"a\rb"}},
-        LineCase{"cr_without_lf_at_end_kept", "a\r", {"a\r"}}),
+        // A CR that ends the text ends the last line, as a CR before an LF does; a CR elsewhere
+        // stays a character, so CR-only line ends still make one line.
+        LineCase{"cr_ends_the_text", "a\r", {"a"}},
+        LineCase{"cr_lf_ends_the_text", "a\r\n", {"a"}},
+        LineCase{"cr_inside_the_last_line", "a\rb", {"a\rb"}},
+        LineCase{"crlf_without_its_final_lf", "a\r\nb\r", {"a", "b"}},
+        LineCase{"only_one_cr_is_the_line_end", "a\r\r", {"a\r"}},
+        LineCase{"blank_last_line_of_a_cr", "a\n\r", {"a", ""}},
+        LineCase{"cr_only_line_ends", "a\rb\r", {"a\rb"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextInput, EndOfTextStaysUntilRewind) {
