@@ -99,6 +99,13 @@ class PlotModeWindow : public AppTest {
     EXPECT_NEAR(top.y, at.py(spike_y), 7) << when;  // the marker's arm stands above the point
     EXPECT_LE(top.y, at.py(spike_y)) << when;
   }
+  // The data-format dialog's answer: the format's row in its list, then OK.
+  static void choose_format(int row) {
+    then([row] { ASSERT_TRUE(kit::test_hook::pick_dialog_list_row(IDC_FORMAT_LIST, row)); });
+    then([] { ASSERT_TRUE(kit::test_hook::click_dialog_button(1)); });
+  }
+  static constexpr int d4_row = 9, dmc_row = 10;
+
   void keep(const std::string& name) const {
     if (const char* dir = std::getenv("TARVENEL_PICTURES")) write_png(window(), std::string(dir) + "/" + name + ".png");
   }
@@ -443,16 +450,12 @@ TEST_F(PlotModeWindow, AFileReadOnlyInPartIsToldAndNotDrawn) {
   // Count 12, ten triplets; and the same twelve points whole: x 10..12.2, y 100..1200.
   const std::string cut = dir.write("short.dat", read_file_bytes(instruments + "d4_short.dat"));
   const std::string whole = dir.write("whole.dat", read_file_bytes(instruments + "d4_basic.dat"));
-  const auto choose_d4 = [] {
-    then([] { ASSERT_TRUE(kit::test_hook::pick_dialog_list_row(IDC_FORMAT_LIST, 9)); });
-    then([] { ASSERT_TRUE(kit::test_hook::click_dialog_button(1)); });
-  };
   const auto red_pixels = [] { return count_pixels(window(), 0, 0, width(), height(), is_reddish); };
   kit::test_hook::enable();
   init_val(pp);
   kit::test_hook::answer_file_chooser({cut});
   select_datafile(pp);
-  choose_d4();
+  choose_format(d4_row);
   load_datafile(pp);
   ASSERT_EQ(kit::test_hook::message_boxes().size(), 1u);
   EXPECT_EQ(kit::test_hook::message_boxes()[0].text,
@@ -464,7 +467,7 @@ TEST_F(PlotModeWindow, AFileReadOnlyInPartIsToldAndNotDrawn) {
   });
   then([&] { kit::test_hook::answer_file_chooser({whole}); });
   click(ID_LOAD_FILE);
-  choose_d4();
+  choose_format(d4_row);
   then([&] {
     EXPECT_EQ(kit::test_hook::message_boxes().size(), 1u);
     EXPECT_EQ(view(), (PlotLimits{10.0f, 12.2f, 100.0f, 1200.0f}));
@@ -529,10 +532,6 @@ TEST_F(PlotModeWindow, AFailedLoadFileLeavesThePictureAsItWas) {
   std::size_t ten_lines = 0;
   for (int k = 0; k < 10; ++k) ten_lines = plus3.find('\n', ten_lines) + 1;
   const std::string instruments = std::string(TARVENEL_TEST_DATA) + "/instruments/";
-  const auto choose_d4 = [] {
-    then([] { ASSERT_TRUE(kit::test_hook::pick_dialog_list_row(IDC_FORMAT_LIST, 9)); });
-    then([] { ASSERT_TRUE(kit::test_hook::click_dialog_button(1)); });
-  };
   struct Case {
     const char* what;
     std::string opened, failing;  // names in the folder
@@ -557,7 +556,7 @@ TEST_F(PlotModeWindow, AFailedLoadFileLeavesThePictureAsItWas) {
     init_val(pp);
     kit::test_hook::answer_file_chooser({(dir.path() / c.opened).string()});
     select_datafile(pp);
-    if (c.d4) choose_d4();
+    if (c.d4) choose_format(d4_row);
     load_datafile(pp);
     ASSERT_GT(pp.perfil[1].npts, 0);
     ASSERT_TRUE(kit::test_hook::message_boxes().empty());
@@ -577,7 +576,7 @@ TEST_F(PlotModeWindow, AFailedLoadFileLeavesThePictureAsItWas) {
     });
     then([&] { kit::test_hook::answer_file_chooser({(dir.path() / c.failing).string()}); });
     click(ID_LOAD_FILE);
-    if (c.d4) choose_d4();
+    if (c.d4) choose_format(d4_row);
     then([&] {
       keep(std::string("plot_mode_failed_load_after_") + std::to_string(&c - cases));
       EXPECT_EQ(pp.npat, 2);
@@ -614,10 +613,6 @@ TEST_F(PlotModeWindow, AFailedLoadFileLeavesThePictureAsItWas) {
 TEST_F(PlotModeWindow, SlotsWithoutPointsTakeNoPartInThePerspective) {
   const std::string textreaders = std::string(TARVENEL_TEST_DATA) + "/textreaders/";
   const std::string instruments = std::string(TARVENEL_TEST_DATA) + "/instruments/";
-  const auto choose_format = [](int row) {
-    then([row] { ASSERT_TRUE(kit::test_hook::pick_dialog_list_row(IDC_FORMAT_LIST, row)); });
-    then([] { ASSERT_TRUE(kit::test_hook::click_dialog_button(1)); });
-  };
   const auto load_file = [](const std::string& path) {
     then([path] { kit::test_hook::answer_file_chooser({path}); });
     click(ID_LOAD_FILE);
@@ -670,11 +665,11 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsTakeNoPartInThePerspective) {
     init_val(pp);
     kit::test_hook::answer_file_chooser({instruments + "d4_basic.dat"});
     select_datafile(pp);
-    choose_format(9);
+    choose_format(d4_row);
     load_datafile(pp);
     ASSERT_GT(pp.perfil[1].npts, 0);
     load_file(instruments + "dmc_basic.dat");
-    choose_format(10);
+    choose_format(dmc_row);
     then([&] {
       ASSERT_GT(pp.perfil[2].npts, 0);
       shown = std::make_unique<PictureCopy>(window());
