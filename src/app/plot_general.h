@@ -5,14 +5,27 @@
 
 #include "patterns/plot_parametros.h"
 
+// The slots one use of the file chooser filled, first..last: none when it was cancelled, or
+// when no chosen name found a slot.
+struct ChosenSlots {
+  bool cancelled = true;
+  int first = 1;
+  int last = 0;
+  int count() const { return last >= first ? last - first + 1 : 0; }
+};
+
 // The file chooser: appends the chosen names to the slots and makes the last one current.
-void select_datafile(PlotParametros& state);
+ChosenSlots select_datafile(PlotParametros& state);
 // Reads slot cur_pattern with the reader its extension selects, or through the data-format
 // dialog.
 void read_datafile(PlotParametros& state);
-// Open's loading: the profile/data mix check, read_datafile, the time-of-flight test, the
-// status bar.
-void load_datafile(PlotParametros& state);
+// Reads every chosen slot in turn, each the current slot while it is read, and marks a
+// time-of-flight axis after each read that gives one; the last is current at the end. True
+// when a chosen slot then holds points.
+bool read_chosen_files(PlotParametros& state, const ChosenSlots& chosen);
+// Open's loading: the profile/data mix check, the reading of the chosen slots, the status bar.
+// A cancelled choice does nothing.
+void load_datafile(PlotParametros& state, const ChosenSlots& chosen);
 
 // Starts a suite program from the suite directory; flag not 0: left running, else waited for.
 void run_program(PlotParametros& state, const std::string& name, int flag = 0);

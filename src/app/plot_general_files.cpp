@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +43,11 @@ std::vector<std::string> chosen_names(const std::string& answer, char separator)
 
 }  // namespace
 
-void select_datafile(PlotParametros& state) {
+ChosenSlots select_datafile(PlotParametros& state) {
   std::string answer(file_name_length, ' ');
   kit::wselectfile2(data_file_filter, kit::fd_prompt + kit::fd_keep_dir + kit::fd_multi_select + kit::fd_check_pattern,
                     answer, chooser_title);
-  if (kit::winfodialog(kit::exit_button) != 1) return;
+  if (kit::winfodialog(kit::exit_button) != 1) return {};
 
   // Only the names chosen now are split: the earlier slots keep their names and extensions.
   // Names beyond the last slot are not taken, and the user is told which.
@@ -69,6 +70,7 @@ void select_datafile(PlotParametros& state) {
   if (!left_out.empty())
     error_message("At most " + std::to_string(max_patterns) +
                   " patterns can be loaded. These files were not added:" + left_out);
+  return {false, state.npat - added + 1, state.npat};
 }
 
 void read_datafile(PlotParametros& state) {
@@ -97,8 +99,23 @@ void read_datafile(PlotParametros& state) {
   }
 }
 
-void load_datafile(PlotParametros& state) {
-  if (state.npat <= 0) return;
+bool read_chosen_files(PlotParametros& state, const ChosenSlots& chosen) {
+  bool points = false;
+  for (int slot = std::max(chosen.first, 1); slot <= chosen.last && slot <= state.npat; ++slot) {
+    state.cur_pattern = slot;
+    read_datafile(state);
+    // Past 180 the x values cannot be angles: they are times of flight.
+    const pattern_profile& record = state.perfil[slot];
+    if (record.npts >= 1 && record.XPf.rows() >= 1 && record.XPf.points() >= record.npts &&
+        record.XPf(1, record.npts) > 180.0f)
+      state.tof_axis = 1;
+    if (record.npts > 0) points = true;
+  }
+  return points;
+}
+
+void load_datafile(PlotParametros& state, const ChosenSlots& chosen) {
+  if (chosen.cancelled || state.npat <= 0) return;
   int profiles = 0;
   int others = 0;
   for (int i = 1; i <= state.npat && i <= max_patterns; ++i)
@@ -107,14 +124,6 @@ void load_datafile(PlotParametros& state) {
     error_message(" More than one type of data were selected");
     return;
   }
-  const int slot = state.cur_pattern;
-  if (slot >= 1 && slot <= state.npat) {
-    read_datafile(state);
-    // Past 180 the x values cannot be angles: they are times of flight.
-    const pattern_profile& record = state.perfil[slot];
-    if (record.npts >= 1 && record.XPf.rows() >= 1 && record.XPf.points() >= record.npts &&
-        record.XPf(1, record.npts) > 180.0f)
-      state.tof_axis = 1;
-  }
+  read_chosen_files(state, chosen);
   reload_infomain(state);
 }

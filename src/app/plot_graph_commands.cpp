@@ -15,13 +15,12 @@ void proc_new(PlotParametros& state) {
   kit::igrareaclear();
 }
 
-void proc_load(PlotParametros& state, float& xmin, float& xmax, float& ymin, float& ymax) {
-  select_datafile(state);
-  if (state.npat <= 0) return;
-  read_datafile(state);
+bool proc_load(PlotParametros& state, float& xmin, float& xmax, float& ymin, float& ymax) {
+  if (!read_chosen_files(state, select_datafile(state))) return false;
   const PlotLimits extents = pattern_extents(state, state.npat);
   xmin = extents.xmin;
   xmax = extents.xmax;
   ymin = extents.ymin;
   ymax = extents.ymax;
+  return true;
 }

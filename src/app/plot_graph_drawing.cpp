@@ -175,10 +175,11 @@ void draw_plotdat_3d(const PlotParametros& pp, const PlotGraphics& pg, int n, fl
     if (nmin == std::numeric_limits<int>::max()) nmin = 0;
     std::vector<float> ztemp(static_cast<std::size_t>(nmin));
 
-    // Only the slots that hold points take a place along the "Patterns" axis: a slot a failed
-    // read left empty would push the patterns after it back and stretch the axis.
+    // Only the slots that hold points take a place along the "Patterns" axis, each with a
+    // data set of its own: a slot a failed read left empty would push the patterns after it
+    // back and stretch the axis.
     const int places = patterns_with_points(pp, n);
-    kit::ipgnewplot1(6, n, nmin, 1, 1);
+    kit::ipgnewplot1(6, places, nmin, 1, 1);
     kit::ipgunits(0.0f, xmin, static_cast<float>(std::max(places - 1, 0)), xmax);
     kit::ipgunitsz(ymin, ymax);
     kit::ipgrotation(0.0f);
@@ -197,15 +198,15 @@ void draw_plotdat_3d(const PlotParametros& pp, const PlotGraphics& pg, int n, fl
     kit::ipgyscaleleft("NT");
     kit::ipgzscale("NT");
 
-    // Every slot keeps its own data set, empty or not, so the legend's keys keep their colours.
     int place = 0;
     for (int i = 1; i <= n; ++i) {
       const pattern_profile& record = pp.perfil[i];
+      if (record.npts <= 0) continue;
       std::fill(ztemp.begin(), ztemp.end(), static_cast<float>(place));
-      kit::ipgstyle(i, 0, 0, 0, pp.pattern_colours[1][i]);
+      ++place;
+      kit::ipgstyle(place, 0, 0, 0, pp.pattern_colours[1][i]);
       const int points = std::min(nmin, points_held(record, 1));
       kit::ipgxyztriplets(ztemp, row_of(record.XPf, 1, points), row_of(record.YPf, 1, points));
-      if (record.npts > 0) ++place;
     }
   }
   end_view(pp, pg);
@@ -221,13 +222,24 @@ void draw_legend(const PlotParametros& pp, const PlotGraphics& pg, int n) {
     kit::ipgstyle(4, 0, 0, 0, bragg_green);
     kit::ipgkeyall({"Yobs           ", "Ycal           ", "Yobs - Ycal    ", "HKL Positions  "}, " ");
   } else if (pg.mode_2d) {
+    // Only the patterns drawn get a key, one under the other; a slot a failed read left empty
+    // has no curve to name.
+    int row = 0;
     for (int i = 1; i <= n; ++i) {
+      if (pp.perfil[i].npts <= 0) continue;
       kit::ipgstyle(1, 0, 4, 0, pp.pattern_colours[1][i], pp.pattern_colours[2][i]);
-      kit::ipgkeysingle(1, 0.5f, 0.8f - 0.05f * static_cast<float>(i - 1), pp.perfil[i].title);
+      kit::ipgkeysingle(1, 0.5f, 0.8f - 0.05f * static_cast<float>(row), pp.perfil[i].title);
+      ++row;
     }
   } else {
+    // The perspective's data sets are its patterns in their places: set k is the k-th slot
+    // that holds points.
     std::vector<std::string> titles;
-    for (int i = 1; i <= n; ++i) titles.push_back(pp.perfil[i].title);
+    for (int i = 1; i <= n; ++i) {
+      if (pp.perfil[i].npts <= 0) continue;
+      titles.push_back(pp.perfil[i].title);
+      kit::ipgstyle(static_cast<int>(titles.size()), 0, 0, 0, pp.pattern_colours[1][i]);
+    }
     kit::ipgkeyall(titles, " ");
   }
   kit::igrcolourn(pp.text_colour);

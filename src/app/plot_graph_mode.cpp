@@ -136,13 +136,20 @@ PlotMode::Next PlotMode::command(int id) {
       draw();
       break;
     case ID_LOAD_FILE:
-      proc_load(pp_, view.xmin, view.xmax, view.ymin, view.ymax);
-      pg_.full_limits = view;
-      pg_.prf_mode = lone_profile(pp_) ? 1 : 0;
-      draw();
+      // A Load File that adds no points (cancelled, or every read failed and was told) leaves
+      // the picture as it was, zoom included.
+      if (proc_load(pp_, view.xmin, view.xmax, view.ymin, view.ymax)) {
+        pg_.full_limits = view;
+        pg_.prf_mode = lone_profile(pp_) ? 1 : 0;
+        draw();
+      }
       break;
     case ID_NEW_PLOT:
       proc_new(pp_);
+      // An empty plot starts again in 2D, as plot mode does: a perspective left on would draw
+      // the next single pattern, or a profile, under the 3D mark.
+      show_perspective_marks(true);
+      pg_.mode_2d = 1;
       break;
     case ID_PRINT_PLOT:
       proc_print(pp_, pg_, pp_.npat, view.xmin, view.xmax, view.ymin, view.ymax);
@@ -159,7 +166,7 @@ PlotMode::Next PlotMode::command(int id) {
       if (patterns_with_points(pp_, pp_.npat) > 1) {
         show_perspective_marks(false);
         pg_.mode_2d = 0;
-        draw_plotdat_3d(pp_, pg_, pp_.npat, view.xmin, view.xmax, view.ymin, view.ymax);
+        draw();
       }
       break;
     case ID_LEGENDS:
@@ -188,7 +195,9 @@ void PlotMode::press(const gui_message& message) {
     draw();
     return;
   }
-  if (message.detail1 != 1) return;
+  // The perspective's axes are not the view's x and intensity: a band there would zoom to
+  // nonsense.
+  if (message.detail1 != 1 || perspective_shown()) return;
   // A press while a band is still up (its release never came) takes that band away first.
   if (band_) xor_band();
   kit::wmessageenable(kit::msg_button_up, 1);
@@ -201,7 +210,10 @@ void PlotMode::press(const gui_message& message) {
 void PlotMode::move(const gui_message& message) {
   float x, y;
   kit::ipgunitsfromgrunits(message.graphics_x, message.graphics_y, x, y);
-  const PointerReadout readout = pointer_readout(x, y, pg_.view_limits);
+  // In the perspective the pointer's units are no angle and intensity: blanks, as outside
+  // the view.
+  const PointerReadout readout =
+      perspective_shown() ? PointerReadout{" ", " "} : pointer_readout(x, y, pg_.view_limits);
   kit::windowoutstatusbar(3, readout.x_text);
   kit::windowoutstatusbar(4, readout.y_text);
   if (!band_) return;
@@ -269,6 +281,8 @@ void PlotMode::start_band_drawing() const {
 }
 
 void PlotMode::xor_band() const { kit::igrrectangle(press_x_, press_y_, last_x_, last_y_); }
+
+bool PlotMode::perspective_shown() const { return pg_.prf_mode == 0 && pg_.mode_2d == 0; }
 
 void PlotMode::full_extents_to_view() {
   pg_.full_limits = pattern_extents(pp_, pp_.npat);

@@ -40,6 +40,8 @@ class PlotMode {
   void start_band_drawing() const;
   void xor_band() const;
   void full_extents_to_view();
+  // The perspective view is the one drawn (draw_plot's choice).
+  bool perspective_shown() const;
 
   PlotParametros& pp_;
   PlotGraphics pg_;

@@ -14,8 +14,9 @@ void proc_wmf(PlotParametros& state, const PlotGraphics& pg, int n, float xmin, 
 
 // Back to the initial values, an empty status bar and an empty window.
 void proc_new(PlotParametros& state);
-// Asks for files, reads the current one and gives the extents of all patterns (unchanged when
-// no pattern is loaded).
-void proc_load(PlotParametros& state, float& xmin, float& xmax, float& ymin, float& ymax);
+// Asks for files and reads every one chosen. When one of them gave points: true, with the
+// extents of all patterns; otherwise (the chooser cancelled, every read failed) false, with
+// the limits as they were.
+bool proc_load(PlotParametros& state, float& xmin, float& xmax, float& ymin, float& ymax);
 // The colour dialog, until OK or Cancel.
 void proc_color(PlotParametros& state);

@@ -146,7 +146,7 @@ int run_quendrik(PlotParametros& state) {
     if (file_exists(numbered)) loaded = numbered;
   }
   // Read before the time is looked at, so the box speaks of the file as it was read.
-  if (!loaded.empty()) load_datafile(state);
+  if (!loaded.empty()) load_datafile(state, ChosenSlots{false, 1, 1});
   tell_run_failures(status, loaded, !loaded.empty() && written_before(loaded, start),
                     "\"" + profile + "\" and \"" + numbered + "\"");
   return loaded.empty() ? 0 : 1;

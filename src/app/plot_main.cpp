@@ -15,10 +15,12 @@ namespace {
 // What the main loop does after a command.
 enum class MainLoop { go_on, stop };
 
-// Open: choose files, load the current one, then plot mode when names were taken.
+// Open: choose files, read each one chosen, then plot mode when slots are in use. A cancelled
+// chooser leaves the window as it was.
 MainLoop open_files(PlotParametros& state) {
-  select_datafile(state);
-  load_datafile(state);
+  const ChosenSlots chosen = select_datafile(state);
+  if (chosen.cancelled) return MainLoop::go_on;
+  load_datafile(state, chosen);
   if (state.npat > 0) plot_gen(state);
   return MainLoop::go_on;
 }

@@ -24,8 +24,7 @@ class Open : public loading::LoadingTest {
   void open(const std::vector<std::string>& paths) {
     if (paths.empty()) hook::cancel_file_chooser();
     else hook::answer_file_chooser(paths);
-    select_datafile(state);
-    load_datafile(state);
+    load_datafile(state, select_datafile(state));
   }
   // When the data-format dialog comes up: note which dialog it is, then press its Cancel.
   void cancel_next_dialog() {
@@ -72,8 +71,8 @@ TEST_F(Open, OneFileTakesTheNextSlotAndIsRead) {
   EXPECT_EQ(trimmed(chooser.name), "");
 }
 
-// Several names at once take slots in order; only the last one is read. Names beyond the tenth
-// slot are not taken.
+// Several names at once take slots in order and each is read. Names beyond the tenth slot are
+// not taken.
 TEST_F(Open, SeveralNamesFillTheSlotsUpToTheTenth) {
   struct Case {
     const char* what;
@@ -116,17 +115,78 @@ TEST_F(Open, SeveralNamesFillTheSlotsUpToTheTenth) {
     }
     for (int slot = 1; slot <= c.in_use; ++slot)
       EXPECT_EQ(trimmed(state.file_names[slot]), "old" + std::to_string(slot));
-    // Only the current slot is read: the last name taken. With no name taken nothing is read,
-    // not the old slot 10 in its place.
+    // Every name taken is read into its own slot; the old slots are not read again. With no
+    // name taken nothing is read, not the old slot 10 in its place.
     for (int slot = 1; slot <= c.npat_after; ++slot) {
-      if (slot != c.cur_after) {
+      if (slot <= c.in_use) {
         EXPECT_EQ(state.perfil[slot].npts, 0) << slot;
+        continue;
       }
+      const int number = c.first_new_file + slot - c.in_use - 1;
+      EXPECT_EQ(state.perfil[slot].npts, 3) << slot;
+      EXPECT_FLOAT_EQ(state.perfil[slot].xmax, 20.0f + static_cast<float>(number)) << slot;
     }
-    if (c.first_new_file) {
-      const int last_taken = c.npat_after - c.in_use;
-      EXPECT_FLOAT_EQ(state.perfil[c.npat_after].xmax, 20.0f + static_cast<float>(last_taken));
+  }
+}
+
+// Files chosen together are read one by one, in the order chosen, each the current slot while
+// it is read: a .dat file through its own data-format dialog, a failure told in its reader's
+// words while the files beside it are read as if alone.
+TEST_F(Open, FilesChosenTogetherAreEachRead) {
+  const std::string a = file("a.xy", "Pattern A\n---\n10 100\n20 200\n");
+  const std::string b = file("b.xy", "Pattern B\n---\n5 50\n15 150\n25 250\n");
+  const std::string bad = file("bad.xy", "No dash line\n10 100\n");
+  const std::string run = file("run.dat", loading::free_format_file);
+  struct Record {
+    int npts;
+    std::string title;
+    float xmin, xmax;
+  };
+  const Record read_a{2, "Pattern A", 10, 20}, read_b{3, "Pattern B", 5, 25}, none{0, "", 0, 0};
+  const Record read_run{21, "Quartz", 10, 12};
+  const std::string bad_box = "No points could be read from the file \"bad.xy\".";
+  struct Case {
+    const char* what;
+    std::vector<std::string> chosen;
+    std::vector<Record> records;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {"two x-y files", {a, b}, {read_a, read_b}, {}},
+      {"a failing file first", {bad, a}, {none, read_a}, {bad_box}},
+      {"a failing file last", {a, bad}, {read_a, none}, {bad_box}},
+      {"x-y, .dat, x-y", {a, run, b}, {read_a, read_run, read_b}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    init_val(state);
+    hook::enable();
+    // Each data-format dialog names its own file; its first row is the free format.
+    const bool with_dat = std::find(c.chosen.begin(), c.chosen.end(), run) != c.chosen.end();
+    std::vector<std::string> dialog_names;
+    if (with_dat)
+      hook::queue_step([&] {
+        dialog_names.push_back(hook::dialog_field_text(IDC_FILE_NAME));
+        hook::pick_dialog_list_row(IDC_FORMAT_LIST, 1);
+        hook::click_dialog_button(1);
+      });
+    open(c.chosen);
+    EXPECT_EQ(hook::scripted_messages_left(), 0);
+
+    const int n = static_cast<int>(c.records.size());
+    EXPECT_EQ(state.npat, n);
+    EXPECT_EQ(state.cur_pattern, n);
+    EXPECT_EQ(box_texts(), c.boxes);
+    for (int slot = 1; slot <= n; ++slot) {
+      const Record& want = c.records[slot - 1];
+      const pattern_profile& record = state.perfil[slot];
+      EXPECT_EQ(record.npts, want.npts) << slot;
+      if (want.npts == 0) continue;
+      EXPECT_EQ(trimmed(record.title), want.title) << slot;
+      EXPECT_FLOAT_EQ(record.xmin, want.xmin) << slot;
+      EXPECT_NEAR(record.xmax, want.xmax, 1e-4f) << slot;
     }
+    EXPECT_EQ(dialog_names, with_dat ? std::vector<std::string>{"run.dat"} : std::vector<std::string>{});
   }
 }
 
@@ -254,12 +314,16 @@ TEST_F(Open, TheLastXAbove180MarksTimeOfFlight) {
   EXPECT_EQ(state.tof_axis, 1);
   open({file("angles.xy", loading::xy_file(30.0f))});
   EXPECT_EQ(state.tof_axis, 1);
+  // Each file chosen together is looked at after its own read.
+  init_val(state);
+  open({path("above.xy"), path("angles.xy")});
+  EXPECT_EQ(state.tof_axis, 1);
 }
 
-// A cancelled chooser changes nothing, and loading reads the current slot again: after a .dat
-// file that is the data-format dialog once more; right after a start with names on the command
-// line no slot is current and nothing is read.
-TEST_F(Open, CancelReadsTheCurrentSlotAgain) {
+// A cancelled chooser reads nothing and changes nothing: after a .dat file no data-format
+// dialog comes up for it again, after a mix of profiles and data no box; right after a start
+// with names on the command line nothing is read either.
+TEST_F(Open, CancelReadsNothing) {
   const std::string data = file("run.dat", loading::free_format_file);
   hook::queue_step([] {
     hook::pick_dialog_list_row(IDC_FORMAT_LIST, 1);
@@ -269,20 +333,54 @@ TEST_F(Open, CancelReadsTheCurrentSlotAgain) {
   ASSERT_EQ(state.perfil[1].npts, 21);
   cancel_next_dialog();
   open({});
-  EXPECT_EQ(dialogs_shown, std::vector<int>{IDD_DATA_FORMAT});
+  EXPECT_TRUE(dialogs_shown.empty());
+  EXPECT_EQ(hook::scripted_messages_left(), 1) << "no dialog came up to take the step";
   EXPECT_EQ(state.npat, 1);
-  EXPECT_EQ(state.perfil[1].npts, 21) << "the dialog's Cancel reads nothing";
+  EXPECT_EQ(state.cur_pattern, 1);
+  EXPECT_EQ(state.perfil[1].npts, 21);
+  EXPECT_TRUE(hook::message_boxes().empty());
+  hook::enable();
+
+  open({file("si.prf", loading::old_profile_file())});
+  ASSERT_EQ(box_texts(), std::vector<std::string>{" More than one type of data were selected"});
+  open({});
+  EXPECT_EQ(hook::message_boxes().size(), 1u);
+  EXPECT_EQ(state.npat, 2);
 
   init_val(state);
   kit::set_program_arguments(std::vector<std::string>{"run.dat", "si.xy"});
   line_arguments(state);
   dialogs_shown.clear();
+  const std::string status_bar = hook::status_bar_text(1);
   open({});
   EXPECT_EQ(state.npat, 2);
   EXPECT_EQ(state.cur_pattern, 0);
   EXPECT_TRUE(dialogs_shown.empty());
   EXPECT_EQ(state.perfil[1].npts + state.perfil[2].npts, 0);
-  EXPECT_EQ(hook::status_bar_text(1), " run si");
+  EXPECT_EQ(hook::status_bar_text(1), status_bar);
+}
+
+// Open cancelled in the running program, with names from the command line in the slots: the
+// start screen stays, with its toolbar and status bar, and plot mode does not begin.
+TEST_F(Open, ACancelledOpenKeepsTheStartScreen) {
+  kit::set_program_arguments(std::vector<std::string>{"run.dat"});
+  std::string status_bar;
+  int first_button = 0;
+  hook::queue_step([&] {
+    status_bar = hook::status_bar_text(1);
+    hook::cancel_file_chooser();
+    EXPECT_TRUE(hook::click_toolbar_button(ID_TB_OPEN));
+  });
+  hook::queue_step([&] {
+    first_button = hook::toolbar_buttons(1).front().id;
+    EXPECT_EQ(hook::status_bar_text(1), status_bar);
+  });
+  hook::queue_menu(IDM_EXIT);
+  EXPECT_EQ(plot_main(state), 0);
+  EXPECT_EQ(hook::file_choosers().size(), 1u);
+  EXPECT_EQ(first_button, ID_TB_OPEN);
+  EXPECT_EQ(state.npat, 1);
+  EXPECT_TRUE(hook::message_boxes().empty());
 }
 
 // Names the chooser may give that are not plain files are refused with the open message at

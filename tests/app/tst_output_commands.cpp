@@ -224,38 +224,58 @@ std::string xy_file(const std::string& title, std::initializer_list<std::pair<fl
   return text;
 }
 
-TEST_F(Commands, LoadFileCancelledReadsTheCurrentPatternAgainAndGivesTheExtentsOfAll) {
+// Load File reads every file chosen, each after the other, and gives the extents of all
+// patterns. One that adds no points (a cancelled chooser, a file that gives none) reads
+// nothing else and leaves the limits as plot mode had them. Each read marks a time-of-flight
+// axis as Open's do.
+TEST_F(Commands, LoadFileReadsEveryChosenFileAndOneThatAddsNoPointsKeepsTheLimits) {
   dir_.write("first.xy", xy_file("First", {{10, 100}, {20, 300}, {30, 200}}));
   dir_.write("second.xy", xy_file("Second", {{5, 50}, {25, 900}}));
+  dir_.write("third.xy", xy_file("Third", {{8, 70}, {12, 1000}, {35, 80}}));
+  dir_.write("flight.xy", xy_file("Flight", {{1000, 10}, {2100, 40}}));
+  dir_.write("nodash.xy", "No dash line\n10 100\n");
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   kit::test_hook::answer_file_chooser({path("first.xy")});
-  proc_load(state_, xmin, xmax, ymin, ymax);
+  EXPECT_TRUE(proc_load(state_, xmin, xmax, ymin, ymax));
   EXPECT_EQ(state_.npat, 1);
   EXPECT_EQ(state_.perfil[1].npts, 3);
   EXPECT_EQ((PlotLimits{xmin, xmax, ymin, ymax}), (PlotLimits{10, 30, 100, 300}));
 
-  kit::test_hook::answer_file_chooser({path("second.xy")});
-  proc_load(state_, xmin, xmax, ymin, ymax);
-  EXPECT_EQ(state_.npat, 2);
-  EXPECT_EQ(state_.cur_pattern, 2);
-  EXPECT_EQ((PlotLimits{xmin, xmax, ymin, ymax}), (PlotLimits{5, 30, 50, 900}));
+  kit::test_hook::answer_file_chooser({path("second.xy"), path("third.xy")});
+  EXPECT_TRUE(proc_load(state_, xmin, xmax, ymin, ymax));
+  EXPECT_EQ(state_.npat, 3);
+  EXPECT_EQ(state_.cur_pattern, 3);
+  EXPECT_EQ(state_.perfil[2].npts, 2);
+  EXPECT_EQ(trimmed(state_.perfil[2].title), "Second");
+  EXPECT_EQ(state_.perfil[3].npts, 3);
+  EXPECT_EQ(trimmed(state_.perfil[3].title), "Third");
+  EXPECT_EQ((PlotLimits{xmin, xmax, ymin, ymax}), (PlotLimits{5, 35, 50, 1000}));
 
-  // The file changed on disk; Cancel reads the current pattern (the second) again.
-  dir_.write("second.xy", xy_file("Second", {{5, 50}, {25, 900}, {40, 1200}}));
+  // The file changed on disk; a cancelled chooser reads nothing, not even the current slot.
+  const PlotLimits shown{1, 2, 3, 4};
+  xmin = shown.xmin, xmax = shown.xmax, ymin = shown.ymin, ymax = shown.ymax;
+  dir_.write("third.xy", xy_file("Third", {{8, 70}, {40, 1200}}));
   kit::test_hook::cancel_file_chooser();
-  proc_load(state_, xmin, xmax, ymin, ymax);
+  EXPECT_FALSE(proc_load(state_, xmin, xmax, ymin, ymax));
   EXPECT_EQ(kit::test_hook::file_choosers().size(), 3u);
-  EXPECT_EQ(state_.npat, 2);
-  EXPECT_EQ(state_.perfil[2].npts, 3);
-  EXPECT_EQ((PlotLimits{xmin, xmax, ymin, ymax}), (PlotLimits{5, 40, 50, 1200}));
+  EXPECT_EQ(state_.npat, 3);
+  EXPECT_EQ(state_.perfil[3].npts, 3);
+  EXPECT_EQ((PlotLimits{xmin, xmax, ymin, ymax}), shown);
   EXPECT_TRUE(kit::test_hook::message_boxes().empty());
 
-  // After New Plot there is nothing to read: the limits stay as plot mode had them.
+  // A file that gives no point is told, and the limits stay.
+  kit::test_hook::answer_file_chooser({path("nodash.xy")});
+  EXPECT_FALSE(proc_load(state_, xmin, xmax, ymin, ymax));
+  EXPECT_EQ(state_.npat, 4);
+  EXPECT_EQ(kit::test_hook::message_boxes().size(), 1u);
+  EXPECT_EQ((PlotLimits{xmin, xmax, ymin, ymax}), shown);
+
+  // After New Plot a time of flight read by Load File gets its axis, as by Open.
   proc_new(state_);
-  kit::test_hook::cancel_file_chooser();
-  proc_load(state_, xmin, xmax, ymin, ymax);
-  EXPECT_EQ(state_.npat, 0);
-  EXPECT_EQ((PlotLimits{xmin, xmax, ymin, ymax}), (PlotLimits{5, 40, 50, 1200}));
+  kit::test_hook::answer_file_chooser({path("flight.xy")});
+  EXPECT_TRUE(proc_load(state_, xmin, xmax, ymin, ymax));
+  EXPECT_EQ(state_.tof_axis, 1);
+  EXPECT_EQ((PlotLimits{xmin, xmax, ymin, ymax}), (PlotLimits{1000, 2100, 10, 40}));
 }
 
 }  // namespace

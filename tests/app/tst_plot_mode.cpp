@@ -359,9 +359,9 @@ int scale_number_pixels(bool two_d) {
   return count_pixels(window(), x0, y0, x1, y1, dark) + count_pixels(window(), x2, y2, x3, y3, dark);
 }
 
-// Open with several names reads only the last; the slots left without points (and one whose
-// file held none) take no part in the full view nor in the perspective, which needs two slots
-// with points, and the legend still lists every slot. With no points at all the frame has no
+// Open with several names reads each; the slots left without points take no part in the full
+// view nor in the perspective, which needs two slots with points, nor in the legend, which
+// keys the slots with points one under the other. With no points at all the frame has no
 // scale numbers. Load File of a file without points keeps the view of the data.
 TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
   TempDir dir;
@@ -380,26 +380,27 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
     PlotLimits full;
     int boxes;         // "No points could be read" boxes
     bool perspective;  // two slots hold points
+    std::string keys;  // the legend's keys from the top: r(ed) slot 1, g(reen) slot 3
   };
   const Case cases[] = {
-      {"two empty names before the data", {{empty, nodash, wide}}, {40, 60, 100, 500}, 0, false},
-      {"an empty slot between two patterns", {{low}, {empty, wide}}, {30, 60, 100, 800}, 0, true},
-      {"no slot with points", {{wide, nodash}}, none, 1, false},
+      {"two empty files before the data", {{empty, nodash, wide}}, {40, 60, 100, 500}, 2, false, "g"},
+      {"an empty slot between two patterns", {{low}, {empty, wide}}, {30, 60, 100, 800}, 1, true, "rg"},
+      {"no slot with points", {{empty, nodash}}, none, 2, false, ""},
   };
-  // The legend's key of slot i starts half way across, 0.8 - 0.05 (i - 1) of the area's height up.
-  const auto key_pixels = [&](int i, bool (*accept)(const Rgb&)) {
+  // The legend's k-th key starts half way across, 0.8 - 0.05 k of the area's height up.
+  const auto key_pixels = [&](int k, bool (*accept)(const Rgb&)) {
     const int x = static_cast<int>(0.5 * width());
-    const int y = static_cast<int>((1.0 - (0.15 + (0.8 - 0.05 * (i - 1)) * 0.7)) * height());
+    const int y = static_cast<int>((1.0 - (0.15 + (0.8 - 0.05 * k) * 0.7)) * height());
     return count_pixels(window(), x - 2, y - 6, x + 40, y + 7, accept);
   };
+  const auto coloured = [](const Rgb& x) { return is_reddish(x) || is_greenish(x) || is_bluish(x); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     kit::test_hook::enable();
     init_val(pp);
     for (const auto& names : c.opens) {
       kit::test_hook::answer_file_chooser(names);
-      select_datafile(pp);
-      load_datafile(pp);
+      load_datafile(pp, select_datafile(pp));
     }
     ASSERT_EQ(pp.npat, 3 - (c.full == none));
     EXPECT_EQ(static_cast<int>(kit::test_hook::message_boxes().size()), c.boxes);
@@ -411,8 +412,13 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
     });
     click(ID_LEGENDS);
     then([&] {
-      // Slot 2 (blue) keeps its key, with or without points.
-      EXPECT_GT(key_pixels(2, [](const Rgb& x) { return is_bluish(x); }), 5);
+      keep(std::string("plot_mode_empty_slots_legend_") + std::to_string(&c - cases));
+      for (std::size_t k = 0; k < c.keys.size(); ++k) {
+        EXPECT_GT(key_pixels(static_cast<int>(k), c.keys[k] == 'r' ? is_reddish : is_greenish), 5) << k;
+      }
+      // No key follows, and slot 2 (blue), which holds no points, has none anywhere.
+      EXPECT_EQ(key_pixels(static_cast<int>(c.keys.size()), coloured), 0);
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(key_pixels(k, is_bluish), 0) << k;
     });
     click(ID_LEGENDS);
     click(ID_PERSPECTIVE_3D);
@@ -441,8 +447,8 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
 
 // A D4/D20L file whose block ends before its count, opened through the data-format dialog: one
 // box tells it and nothing of it is drawn. The whole file added by Load File beside it gives the
-// view its own extents, and nothing of the cut one (slot 1, red) is drawn; the legend still
-// lists it. With one slot holding points there is no perspective.
+// view its own extents, and nothing of the cut one (slot 1, red) is drawn, nor keyed in the
+// legend. With one slot holding points there is no perspective.
 TEST_F(PlotModeWindow, AFileReadOnlyInPartIsToldAndNotDrawn) {
   TempDir dir;
   const auto old_dir = std::filesystem::current_path();
@@ -454,9 +460,9 @@ TEST_F(PlotModeWindow, AFileReadOnlyInPartIsToldAndNotDrawn) {
   kit::test_hook::enable();
   init_val(pp);
   kit::test_hook::answer_file_chooser({cut});
-  select_datafile(pp);
+  const ChosenSlots chosen = select_datafile(pp);
   choose_format(d4_row);
-  load_datafile(pp);
+  load_datafile(pp, chosen);
   ASSERT_EQ(kit::test_hook::message_boxes().size(), 1u);
   EXPECT_EQ(kit::test_hook::message_boxes()[0].text,
             "The file \"short.dat\" could not be read to its end in the format \"D4/D20L\".");
@@ -476,7 +482,12 @@ TEST_F(PlotModeWindow, AFileReadOnlyInPartIsToldAndNotDrawn) {
     keep("plot_mode_cut_beside_whole");
   });
   click(ID_LEGENDS);
-  then([&] { EXPECT_GT(red_pixels(), 5); });  // slot 1's key
+  then([&] {
+    // The legend's one key is the whole file's (blue), at the top.
+    EXPECT_EQ(red_pixels(), 0);
+    const int x = static_cast<int>(0.5 * width()), y = static_cast<int>((1.0 - (0.15 + 0.8 * 0.7)) * height());
+    EXPECT_GT(count_pixels(window(), x - 2, y - 6, x + 40, y + 7, is_bluish), 5);
+  });
   click(ID_PERSPECTIVE_3D);
   then([&] {
     EXPECT_EQ(mode.graphics().mode_2d, 1);
@@ -524,7 +535,8 @@ TEST(PictureSlots, OnlySlotsWithPointsChooseTheViewAndTheTitle) {
 // Load File of a file whose read fails adds a slot without points, which changes nothing of
 // the picture: a lone profile keeps its profile view (calculated and difference curves, Bragg
 // ticks) and its scale, and a pattern keeps its title, which comes from the last slot with
-// points. Pixel for pixel, the window shows what it showed before; the legend lists the slot.
+// points, and its legend, which keys only slots with points. Pixel for pixel, with the legend
+// on, the window shows what it showed before, and so does the next redraw.
 TEST_F(PlotModeWindow, AFailedLoadFileLeavesThePictureAsItWas) {
   TempDir dir;
   const auto old_dir = std::filesystem::current_path();
@@ -555,14 +567,15 @@ TEST_F(PlotModeWindow, AFailedLoadFileLeavesThePictureAsItWas) {
     kit::test_hook::enable();
     init_val(pp);
     kit::test_hook::answer_file_chooser({(dir.path() / c.opened).string()});
-    select_datafile(pp);
+    const ChosenSlots chosen = select_datafile(pp);
     if (c.d4) choose_format(d4_row);
-    load_datafile(pp);
+    load_datafile(pp, chosen);
     ASSERT_GT(pp.perfil[1].npts, 0);
     ASSERT_TRUE(kit::test_hook::message_boxes().empty());
 
     std::unique_ptr<PictureCopy> before;
     PlotGraphics graphics_before;
+    click(ID_LEGENDS);
     then([&] {
       EXPECT_EQ(mode.graphics().prf_mode, c.prf_mode);
       // A title, and for the profile its green ticks, are there to be kept.
@@ -590,15 +603,10 @@ TEST_F(PlotModeWindow, AFailedLoadFileLeavesThePictureAsItWas) {
       ASSERT_NE(before, nullptr);
       EXPECT_EQ(differing_pixels(window(), before->surface), 0);
     });
-    if (!c.prf_mode) {
-      // Slot 2 (blue) keeps its key in the legend.
-      click(ID_LEGENDS);
-      then([&] {
-        const int x = static_cast<int>(0.5 * width());
-        const int y = static_cast<int>((1.0 - (0.15 + 0.75 * 0.7)) * height());
-        EXPECT_GT(count_pixels(window(), x - 2, y - 6, x + 40, y + 7, is_bluish), 5);
-      });
-    }
+    // The legend off and on again: a redraw of the slots as they now stand.
+    click(ID_LEGENDS);
+    click(ID_LEGENDS);
+    then([&] { EXPECT_EQ(differing_pixels(window(), before->surface), 0); });
     kit::test_hook::queue_window_close();
     run();
   }
@@ -633,8 +641,7 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsTakeNoPartInThePerspective) {
     SCOPED_TRACE("a profile, then a failed profile");
     init_val(pp);
     kit::test_hook::answer_file_chooser({textreaders + "profile_minus3.prf"});
-    select_datafile(pp);
-    load_datafile(pp);
+    load_datafile(pp, select_datafile(pp));
     ASSERT_GT(pp.perfil[1].npts, 0);
     load_file(textreaders + "error_profile_minus3.prf");
     then([&] {
@@ -664,9 +671,9 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsTakeNoPartInThePerspective) {
     main_window(pp);
     init_val(pp);
     kit::test_hook::answer_file_chooser({instruments + "d4_basic.dat"});
-    select_datafile(pp);
+    const ChosenSlots chosen = select_datafile(pp);
     choose_format(d4_row);
-    load_datafile(pp);
+    load_datafile(pp, chosen);
     ASSERT_GT(pp.perfil[1].npts, 0);
     load_file(instruments + "dmc_basic.dat");
     choose_format(dmc_row);
