@@ -23,6 +23,7 @@
 #include "kit/canvas.h"
 #include "kit/resources.h"
 #include "kit/test_hook.h"
+#include "plot_mode_probes.h"
 #include "support/pictures.h"
 #include "support/test_files.h"
 #include "utilities/fixed_text.h"
@@ -523,7 +524,8 @@ int window_pixels(Accept accept) {
 // "Quendrik Program" on the start screen runs the refinement program, loads the profile it
 // wrote and shows it in plot mode (observed points red, difference blue, Bragg ticks green);
 // the toolbar's run in plot mode then shows the next run's profile in its place, in the
-// profile view with the 2D marks even when the perspective was on before it.
+// profile view with the 2D marks even when the perspective was on before it; a profile loaded
+// beside it then makes a 2D overlay, not a perspective.
 TEST_F(ExternalPrograms, RefinementFromTheMainLoopToThePlot) {
   kit::register_resources(plot_resources());
   write_kelvo("prf");
@@ -568,9 +570,21 @@ TEST_F(ExternalPrograms, RefinementFromTheMainLoopToThePlot) {
     ASSERT_TRUE(kit::test_hook::click_toolbar_button(ID_RUN_QUENDRIK_PLOT));
   });
   then([&] { expect_profile_shown(second); });
+  std::unique_ptr<PictureCopy> two_patterns;
+  then([&] {
+    kit::test_hook::answer_file_chooser({profile_fixture});
+    ASSERT_TRUE(kit::test_hook::click_toolbar_button(ID_LOAD_FILE));
+  });
+  then([&] {
+    ASSERT_EQ(state.npat, 2);
+    EXPECT_TRUE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_2D));
+    two_patterns = std::make_unique<PictureCopy>(window());
+    ASSERT_TRUE(kit::test_hook::click_toolbar_button(ID_PERSPECTIVE_2D));
+  });
+  then([&] { EXPECT_EQ(differing_pixels(window(), two_patterns->surface), 0) << "the overlay was not the 2D one"; });
   kit::test_hook::queue_window_close();
   EXPECT_EQ(plot_main(state), 0);
-  EXPECT_EQ(kit::test_hook::file_choosers().size(), 3u);
+  EXPECT_EQ(kit::test_hook::file_choosers().size(), 4u);
   EXPECT_TRUE(kit::test_hook::message_boxes().empty());
 }
 

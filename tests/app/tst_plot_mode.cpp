@@ -710,6 +710,229 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsTakeNoPartInThePerspective) {
   }
 }
 
+// A slot a failed read left without points, ahead of the patterns, changes nothing of the
+// picture: in 2D and in the perspective, with the legend on, the patterns keep their places
+// (the first on the perspective's front face) and their keys follow one another without a
+// gap. The slots are moved one place back, each keeping its colours, and each picture is
+// redrawn and compared with the one before the move, pixel for pixel.
+TEST_F(PlotModeWindow, AnEmptySlotAheadOfThePatternsChangesNothingOfThePicture) {
+  spike_pattern(pp, 2, 70.0f, 0.0f, "Spike at 70");
+  pp.npat = 2;
+  std::unique_ptr<PictureCopy> two_d, three_d;
+  click(ID_LEGENDS);
+  then([&] { two_d = std::make_unique<PictureCopy>(window()); });
+  click(ID_PERSPECTIVE_3D);
+  then([&] {
+    ASSERT_EQ(mode.graphics().mode_2d, 0);
+    three_d = std::make_unique<PictureCopy>(window());
+    keep("plot_mode_3d_before_the_move");
+    for (int slot = 3; slot >= 2; --slot) {
+      pp.perfil[slot] = pp.perfil[slot - 1];
+      pp.file_exts[slot] = pp.file_exts[slot - 1];
+      for (int kind = 1; kind <= 2; ++kind) pp.pattern_colours[kind][slot] = pp.pattern_colours[kind][slot - 1];
+    }
+    pp.perfil[1] = pattern_profile{};
+    pp.perfil[1].title = "A failed read" + std::string(67, ' ');
+    pp.npat = 3;
+  });
+  // The legend off and on again: a redraw of the slots as they now stand.
+  click(ID_LEGENDS);
+  click(ID_LEGENDS);
+  then([&] {
+    keep("plot_mode_3d_after_the_move");
+    EXPECT_EQ(differing_pixels(window(), three_d->surface), 0);
+  });
+  click(ID_PERSPECTIVE_2D);
+  then([&] { EXPECT_EQ(differing_pixels(window(), two_d->surface), 0); });
+  kit::test_hook::queue_window_close();
+  run();
+}
+
+// "Perspective 3D" draws what every redraw of the perspective draws, legend included. Its axes
+// are no angle and intensity: a left drag draws no band and changes nothing, the read-out shows
+// blanks, and the right button still gives the full view. Back in 2D the band works again.
+TEST_F(PlotModeWindow, ThePerspectiveIsOneViewWithoutBandOrReadOut) {
+  spike_pattern(pp, 2, 70.0f, 0.0f, "Spike at 70");
+  pp.npat = 2;
+  std::unique_ptr<PictureCopy> shown;
+  PlotLimits zoomed;
+  const int x0 = width() / 3, y0 = height() / 3, x1 = width() / 2, y1 = height() / 2;
+  click(ID_ZOOM_IN_X);
+  click(ID_LEGENDS);
+  click(ID_PERSPECTIVE_3D);
+  then([&] {
+    zoomed = view();
+    ASSERT_NE(zoomed, mode.graphics().full_limits);
+    shown = std::make_unique<PictureCopy>(window());
+    keep("plot_mode_3d_legend");
+  });
+  click(ID_LEGENDS);
+  click(ID_LEGENDS);
+  then([&] {
+    EXPECT_EQ(differing_pixels(window(), shown->surface), 0) << "the 3D command drew another picture";
+    move_to(x0, y0, Qt::NoButton);
+  });
+  then([&] {
+    EXPECT_EQ(kit::test_hook::status_bar_text(3), "");
+    EXPECT_EQ(kit::test_hook::status_bar_text(4), "");
+    press(x0, y0);
+    move_to(x1, y1);
+  });
+  then([&] {
+    EXPECT_FALSE(mode.band_active());
+    EXPECT_EQ(differing_pixels(window(), shown->surface), 0) << "a band was drawn";
+    EXPECT_EQ(kit::test_hook::status_bar_text(3), "");
+    release(x1, y1);
+  });
+  then([&] {
+    EXPECT_EQ(view(), zoomed);
+    EXPECT_EQ(differing_pixels(window(), shown->surface), 0);
+    press(x1, y1, Qt::RightButton);
+    release(x1, y1, Qt::RightButton);
+  });
+  then([&] {
+    EXPECT_EQ(view(), mode.graphics().full_limits);
+    EXPECT_GT(differing_pixels(window(), shown->surface), 100) << "the full view is drawn";
+    // The full view's x (0 to 100) holds the perspective's pattern numbers, its y the angles.
+    move_to(x1, y1, Qt::NoButton);
+  });
+  then([&] {
+    EXPECT_EQ(kit::test_hook::status_bar_text(3), "");
+    EXPECT_EQ(kit::test_hook::status_bar_text(4), "");
+  });
+  click(ID_PERSPECTIVE_2D);
+  then([&] {
+    press(x0, y0);
+    move_to(x1, y1);
+  });
+  then([&] {
+    EXPECT_TRUE(mode.band_active());
+    EXPECT_NE(kit::test_hook::status_bar_text(3), "");
+    release(x1, y1);
+  });
+  then([&] { EXPECT_NE(view(), mode.graphics().full_limits); });
+  kit::test_hook::queue_window_close();
+  run();
+}
+
+// New Plot starts again in 2D, as plot mode does: a single file loaded after New Plot in the
+// perspective is drawn as it is when plot mode starts with it, and a profile gets its profile
+// view, both under the 2D marks. The legend keeps its state.
+TEST_F(PlotModeWindow, NewPlotStartsAgainIn2D) {
+  TempDir dir;
+  const auto old_dir = std::filesystem::current_path();
+  // The fixture's spike as an x-y file.
+  std::string spike = "Spike at 30\n---\n";
+  for (int x = 0; x <= 100; ++x) spike += std::to_string(x) + (x == 30 ? " 1000\n" : " 0\n");
+  const std::string spike_file = dir.write("spike.xy", spike);
+  const std::string profile = dir.write("quartz.prf", read_file_bytes(std::string(TARVENEL_TEST_DATA) + "/textreaders/profile_plus3.prf"));
+  const auto expect_2d = [&](const std::string& when) {
+    EXPECT_EQ(mode.graphics().mode_2d, 1) << when;
+    EXPECT_TRUE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_2D)) << when;
+    EXPECT_FALSE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_3D)) << when;
+  };
+  const auto two_patterns_in_3d = [&] {
+    then([&] {
+      spike_pattern(pp, 1, 30.0f, 0.0f, "Spike at 30");
+      spike_pattern(pp, 2, 70.0f, 0.0f, "Spike at 70");
+      pp.npat = 2;
+    });
+    click(ID_PERSPECTIVE_3D);
+    then([&] { ASSERT_EQ(mode.graphics().mode_2d, 0); });
+    click(ID_NEW_PLOT);
+    then([&] { expect_2d("after New Plot"); });
+  };
+  std::unique_ptr<PictureCopy> started;
+  then([&] { started = std::make_unique<PictureCopy>(window()); });
+  two_patterns_in_3d();
+  then([&] { kit::test_hook::answer_file_chooser({spike_file}); });
+  click(ID_LOAD_FILE);
+  then([&] {
+    expect_2d("a single pattern after New Plot");
+    EXPECT_EQ(differing_pixels(window(), started->surface), 0);
+  });
+  click(ID_LEGENDS);
+  two_patterns_in_3d();
+  then([&] { kit::test_hook::answer_file_chooser({profile}); });
+  click(ID_LOAD_FILE);
+  then([&] {
+    expect_2d("a profile after New Plot");
+    EXPECT_EQ(mode.graphics().prf_mode, 1);
+    EXPECT_EQ(mode.graphics().show_legend, 1);
+    EXPECT_TRUE(kit::test_hook::menu_item_checked(ID_LEGENDS));
+  });
+  kit::test_hook::queue_window_close();
+  run();
+  std::filesystem::current_path(old_dir);
+}
+
+// A Load File that adds no points leaves the picture as it was, zoom and legend included. A
+// cancelled chooser reads nothing: no data-format dialog for the .dat file on show, no box told
+// again after a failed read. A file that gives no points is told in its box and changes nothing
+// else, at the next redraw too. A Load File that adds points shows all patterns whole.
+TEST_F(PlotModeWindow, ALoadFileThatAddsNoPointsLeavesTheZoomedPictureAsItWas) {
+  TempDir dir;
+  const auto old_dir = std::filesystem::current_path();
+  const std::string d4 = dir.write("d4.dat", read_file_bytes(std::string(TARVENEL_TEST_DATA) + "/instruments/d4_basic.dat"));
+  const std::string nodash = dir.write("nodash.xy", "No dash line\n40 100\n50 500\n");
+  const std::string wide = dir.write("wide.xy", "Wide\n---\n5 100\n50 500\n60 2000\n");
+  init_val(pp);
+  kit::test_hook::answer_file_chooser({d4});
+  const ChosenSlots chosen = select_datafile(pp);
+  choose_format(d4_row);
+  load_datafile(pp, chosen);
+  ASSERT_EQ(pp.perfil[1].npts, 12);
+  std::unique_ptr<PictureCopy> shown;
+  PlotLimits zoomed;
+  const auto boxes = [] { return kit::test_hook::message_boxes().size(); };
+  const auto expect_as_shown = [&](const std::string& when) {
+    then([&, when] {
+      EXPECT_EQ(view(), zoomed) << when;
+      EXPECT_EQ(differing_pixels(window(), shown->surface), 0) << when;
+    });
+  };
+  click(ID_ZOOM_IN_X);
+  click(ID_ZOOM_IN_Y);
+  click(ID_LEGENDS);
+  then([&] {
+    zoomed = view();
+    ASSERT_NE(zoomed, mode.graphics().full_limits);
+    shown = std::make_unique<PictureCopy>(window());
+    kit::test_hook::cancel_file_chooser();
+  });
+  click(ID_LOAD_FILE);
+  expect_as_shown("a cancelled Load File");
+  then([&] {
+    EXPECT_EQ(boxes(), 0u);
+    EXPECT_EQ(pp.npat, 1);
+    kit::test_hook::answer_file_chooser({nodash});
+  });
+  click(ID_LOAD_FILE);
+  expect_as_shown("a Load File of a file without points");
+  then([&] {
+    EXPECT_EQ(boxes(), 1u);
+    EXPECT_EQ(pp.npat, 2);
+  });
+  click(ID_LEGENDS);
+  click(ID_LEGENDS);
+  expect_as_shown("redrawn");
+  then([] { kit::test_hook::cancel_file_chooser(); });
+  click(ID_LOAD_FILE);
+  expect_as_shown("cancelled after the failed one");
+  then([&] {
+    EXPECT_EQ(boxes(), 1u);
+    kit::test_hook::answer_file_chooser({wide});
+  });
+  click(ID_LOAD_FILE);
+  then([&] {
+    EXPECT_EQ(view(), (PlotLimits{5.0f, 60.0f, 100.0f, 2000.0f}));
+    EXPECT_EQ(mode.graphics().full_limits, view());
+  });
+  kit::test_hook::queue_window_close();
+  run();
+  std::filesystem::current_path(old_dir);
+}
+
 bool dark(const Rgb& c) { return c.r < 100 && c.g < 100 && c.b < 100; }
 
 // The frame's left edge: the first column that is dark over the middle of the window's height
