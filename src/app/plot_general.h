@@ -11,7 +11,6 @@ struct ChosenSlots {
   bool cancelled = true;
   int first = 1;
   int last = 0;
-  int count() const { return last >= first ? last - first + 1 : 0; }
 };
 
 // The file chooser: appends the chosen names to the slots and makes the last one current.
