@@ -232,14 +232,11 @@ void draw_legend(const PlotParametros& pp, const PlotGraphics& pg, int n) {
       ++row;
     }
   } else {
-    // The perspective's data sets are its patterns in their places: set k is the k-th slot
-    // that holds points.
+    // The keys show the perspective's data sets, just drawn in their styles: set k is the
+    // k-th slot that holds points.
     std::vector<std::string> titles;
-    for (int i = 1; i <= n; ++i) {
-      if (pp.perfil[i].npts <= 0) continue;
-      titles.push_back(pp.perfil[i].title);
-      kit::ipgstyle(static_cast<int>(titles.size()), 0, 0, 0, pp.pattern_colours[1][i]);
-    }
+    for (int i = 1; i <= n; ++i)
+      if (pp.perfil[i].npts > 0) titles.push_back(pp.perfil[i].title);
     kit::ipgkeyall(titles, " ");
   }
   kit::igrcolourn(pp.text_colour);

@@ -553,13 +553,16 @@ TEST_F(ExternalPrograms, RefinementFromTheMainLoopToThePlot) {
     EXPECT_TRUE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_2D));
     EXPECT_FALSE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_3D));
   };
+  // Load File of a second profile beside the run's: two patterns.
+  const auto load_profile_beside = [&] {
+    then([&] {
+      kit::test_hook::answer_file_chooser({profile_fixture});
+      ASSERT_TRUE(kit::test_hook::click_toolbar_button(ID_LOAD_FILE));
+    });
+  };
   then([&] { expect_profile_shown(first); });
-  // A second profile beside it makes two patterns, and the perspective is put on before the
-  // next run.
-  then([&] {
-    kit::test_hook::answer_file_chooser({profile_fixture});
-    ASSERT_TRUE(kit::test_hook::click_toolbar_button(ID_LOAD_FILE));
-  });
+  // The perspective is put on over two patterns before the next run.
+  load_profile_beside();
   then([&] {
     ASSERT_EQ(state.npat, 2);
     ASSERT_TRUE(kit::test_hook::click_toolbar_button(ID_PERSPECTIVE_3D));
@@ -571,10 +574,7 @@ TEST_F(ExternalPrograms, RefinementFromTheMainLoopToThePlot) {
   });
   then([&] { expect_profile_shown(second); });
   std::unique_ptr<PictureCopy> two_patterns;
-  then([&] {
-    kit::test_hook::answer_file_chooser({profile_fixture});
-    ASSERT_TRUE(kit::test_hook::click_toolbar_button(ID_LOAD_FILE));
-  });
+  load_profile_beside();
   then([&] {
     ASSERT_EQ(state.npat, 2);
     EXPECT_TRUE(kit::test_hook::menu_item_checked(ID_PERSPECTIVE_2D));

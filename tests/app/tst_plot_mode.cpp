@@ -61,6 +61,10 @@ void spike_pattern(PlotParametros& pp, int i, float at, float lift, const std::s
   pp.file_exts[i] = "xy ";
 }
 
+// Pixels the test accepts on the 2D legend's k-th key (from 0): the keys start half way across
+// the default plot area, 0.8 - 0.05 k of its height up.
+int key_pixels(int k, bool (*accept)(const Rgb&));
+
 class PlotModeWindow : public AppTest {
  protected:
   void SetUp() override {
@@ -322,11 +326,7 @@ TEST_F(PlotModeWindow, PerspectiveNeedsTwoPatternsAndItsMarksFollowTheView) {
 }
 
 TEST_F(PlotModeWindow, LegendTogglesWithItsMark) {
-  // The 2D keys start half way across the plot area, 0.8 of its height up.
-  const auto key_red = [&] {
-    const int x = static_cast<int>(0.5 * width()), y = static_cast<int>((1.0 - (0.15 + 0.8 * 0.7)) * height());
-    return count_pixels(window(), x - 2, y - 6, x + 40, y + 7, [](const Rgb& c) { return is_reddish(c); });
-  };
+  const auto key_red = [] { return key_pixels(0, is_reddish); };
   then([&] { EXPECT_EQ(key_red(), 0); });
   click(ID_LEGENDS);
   then([&] {
@@ -386,12 +386,6 @@ TEST_F(PlotModeWindow, SlotsWithoutPointsDoNotShapeTheView) {
       {"two empty files before the data", {{empty, nodash, wide}}, {40, 60, 100, 500}, 2, false, "g"},
       {"an empty slot between two patterns", {{low}, {empty, wide}}, {30, 60, 100, 800}, 1, true, "rg"},
       {"no slot with points", {{empty, nodash}}, none, 2, false, ""},
-  };
-  // The legend's k-th key starts half way across, 0.8 - 0.05 k of the area's height up.
-  const auto key_pixels = [&](int k, bool (*accept)(const Rgb&)) {
-    const int x = static_cast<int>(0.5 * width());
-    const int y = static_cast<int>((1.0 - (0.15 + (0.8 - 0.05 * k) * 0.7)) * height());
-    return count_pixels(window(), x - 2, y - 6, x + 40, y + 7, accept);
   };
   const auto coloured = [](const Rgb& x) { return is_reddish(x) || is_greenish(x) || is_bluish(x); };
   for (const Case& c : cases) {
@@ -485,8 +479,7 @@ TEST_F(PlotModeWindow, AFileReadOnlyInPartIsToldAndNotDrawn) {
   then([&] {
     // The legend's one key is the whole file's (blue), at the top.
     EXPECT_EQ(red_pixels(), 0);
-    const int x = static_cast<int>(0.5 * width()), y = static_cast<int>((1.0 - (0.15 + 0.8 * 0.7)) * height());
-    EXPECT_GT(count_pixels(window(), x - 2, y - 6, x + 40, y + 7, is_bluish), 5);
+    EXPECT_GT(key_pixels(0, is_bluish), 5);
   });
   click(ID_PERSPECTIVE_3D);
   then([&] {
@@ -934,6 +927,12 @@ TEST_F(PlotModeWindow, ALoadFileThatAddsNoPointsLeavesTheZoomedPictureAsItWas) {
 }
 
 bool dark(const Rgb& c) { return c.r < 100 && c.g < 100 && c.b < 100; }
+
+int key_pixels(int k, bool (*accept)(const Rgb&)) {
+  const int x = static_cast<int>(0.5 * width());
+  const int y = static_cast<int>((1.0 - (0.15 + (0.8 - 0.05 * k) * 0.7)) * height());
+  return count_pixels(window(), x - 2, y - 6, x + 40, y + 7, accept);
+}
 
 // The frame's left edge: the first column that is dark over the middle of the window's height
 // (the y label and the numbers beside it leave gaps).
